@@ -1,0 +1,53 @@
+// Log: the engine's leveled log.
+//
+// Every line goes to stderr and, once `Log::OpenFile` has been called, to
+// DATA_DIR/log.txt as well. The error level is "the platform's error log":
+// failures of routines, content and notification handlers end up there.
+//
+//   Log::Info("stage {} loaded", address);   // fmt syntax
+//
+// Thread-safe: content loads log from the worker thread.
+#pragma once
+
+#include <filesystem>
+#include <fmt/format.h>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+class Log {
+public:
+    // Lines below this level are dropped (default Info).
+    static void SetLevel(LogLevel level);
+    // Appends to PATH from now on, in addition to stderr.
+    static void OpenFile(const std::filesystem::path& path);
+    static void CloseFile();
+
+    static void Write(LogLevel level, std::string_view message);
+
+    template <class... Args>
+    static void Debug(fmt::format_string<Args...> fmt, Args&&... args) {
+        Write(LogLevel::Debug, fmt::format(fmt, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Info(fmt::format_string<Args...> fmt, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(fmt, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Warning(fmt::format_string<Args...> fmt, Args&&... args) {
+        Write(LogLevel::Warning, fmt::format(fmt, std::forward<Args>(args)...));
+    }
+    template <class... Args>
+    static void Error(fmt::format_string<Args...> fmt, Args&&... args) {
+        Write(LogLevel::Error, fmt::format(fmt, std::forward<Args>(args)...));
+    }
+
+    // Tests capture what was logged at error level to assert that a failure
+    // was reported rather than swallowed.
+    static std::size_t ErrorCount();
+};
+
+}  // namespace platform
