@@ -1,10 +1,11 @@
-// Runtime: the clock, the scenes and the routine scheduler of one run.
+// Runtime: the clock, the pointer, the scenes and the routine scheduler of one run.
 //
 // The engine owns one Runtime; components reach it through Runtime::Get().
 // Tests make their own, one at a time.
 #pragma once
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/Pointer.h"
 #include "platform/runtime/Routine.h"
 #include "platform/runtime/SceneManager.h"
 
@@ -24,6 +25,7 @@ public:
     Clock& GetClock() { return clock_; }
     SceneManager& Scenes() { return scenes_; }
     RoutineScheduler& Routines() { return routines_; }
+    Pointer& GetPointer() { return pointer_; }
 
     // The logic half of a frame: starts, updates, routines, async work.
     void RunLogicPhases();
@@ -39,6 +41,7 @@ private:
     };
     CurrentGuard guard_;
     Clock clock_;
+    Pointer pointer_;
     RoutineScheduler routines_;
     SceneManager scenes_;
 };

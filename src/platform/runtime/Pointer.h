@@ -1,0 +1,39 @@
+// Pointer: the single pointer of the game (mouse or first finger).
+//
+// The engine feeds it the frame's pointer events before anything else runs;
+// components read held / pressed / released this frame and the position.
+// Screen positions are in render pixels with the origin at the BOTTOM-left
+// corner, y up, as cameras and the interface canvas expect. (Scripted input
+// files use a top-left origin; the engine converts.)
+#pragma once
+
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace platform {
+
+struct PointerEvent {
+    enum class Kind { Down, Move, Up } kind = Kind::Move;
+    Vec2 position;  // bottom-left origin
+};
+
+class Pointer {
+public:
+    // Applies this frame's events in order. A press and release within one
+    // frame still reports both, so a quick tap is never lost.
+    void BeginFrame(const std::vector<PointerEvent>& events);
+
+    bool IsHeld() const { return held_; }
+    bool WasPressedThisFrame() const { return pressed_; }
+    bool WasReleasedThisFrame() const { return released_; }
+    Vec2 Position() const { return position_; }
+
+private:
+    bool held_ = false;
+    bool pressed_ = false;
+    bool released_ = false;
+    Vec2 position_;
+};
+
+}  // namespace platform
