@@ -1,0 +1,40 @@
+#include "platform/text/FontLibrary.h"
+
+#include "platform/base/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace platform {
+
+FontLibrary::FontLibrary(const std::filesystem::path& contentRoot) : folder_(contentRoot / "fonts") {
+    const auto manifest = folder_ / "fonts.json";
+    std::ifstream in(manifest);
+    if (!in) {
+        Log::Error("font manifest {} cannot be read", manifest.string());
+        return;
+    }
+    try {
+        const auto manifestJson = nlohmann::json::parse(in);
+        for (const auto& entry : manifestJson.items())
+            assets_[entry.key()] = FontAsset{entry.value().get<std::vector<std::string>>()};
+    } catch (const nlohmann::json::exception& e) {
+        Log::Error("font manifest {} is broken: {}", manifest.string(), e.what());
+        assets_.clear();
+    }
+}
+
+std::shared_ptr<Font> FontLibrary::Get(std::string_view name) {
+    if (auto found = opened_.find(name); found != opened_.end()) return found->second;
+    const auto asset = assets_.find(name);
+    if (asset == assets_.end()) {
+        Log::Error("unknown font asset \"{}\"", name);
+        return nullptr;
+    }
+    auto font = std::make_shared<Font>(folder_, asset->second);
+    opened_.emplace(std::string(name), font);
+    return font;
+}
+
+}  // namespace platform
