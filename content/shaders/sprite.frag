@@ -1,0 +1,12 @@
+#version 300 es
+precision mediump float;
+
+uniform sampler2D _MainTex;
+
+in vec2 v_TexCoord;
+in vec4 v_Color;
+out vec4 o_Color;
+
+void main() {
+    o_Color = texture(_MainTex, v_TexCoord) * v_Color;
+}

@@ -1,0 +1,19 @@
+// InputEvent: what the display's event pump hands to the engine.
+//
+// One pointer (the mouse, or the first finger on a touch screen) going down,
+// moving and coming up, in render pixels from the top-left corner of the
+// frame, and the request to quit. Plain values, no SDL.
+#pragma once
+
+#include "platform/base/Math.h"
+
+namespace platform {
+
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, Quit };
+    Type type = Type::Quit;
+    Vec2 position;  // render pixels, top-left origin; unused for Quit
+    friend bool operator==(const InputEvent&, const InputEvent&) = default;
+};
+
+}  // namespace platform

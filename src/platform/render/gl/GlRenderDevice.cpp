@@ -1,0 +1,397 @@
+#include "platform/render/gl/GlRenderDevice.h"
+
+#include <cstring>
+#include <epoxy/gl.h>
+#include <fmt/format.h>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+struct FormatInfo {
+    GLint internalFormat;
+    GLenum format;
+};
+
+FormatInfo GlFormat(TextureFormat format) {
+    return format == TextureFormat::R8 ? FormatInfo{GL_R8, GL_RED} : FormatInfo{GL_RGBA8, GL_RGBA};
+}
+
+// The API speaks in rows top first; GL's row 0 is the bottom one.
+std::vector<std::uint8_t> FlipRows(std::span<const std::uint8_t> pixels, std::size_t rowBytes) {
+    std::vector<std::uint8_t> flipped(pixels.size());
+    const std::size_t rows = rowBytes ? pixels.size() / rowBytes : 0;
+    for (std::size_t row = 0; row < rows; ++row)
+        std::memcpy(flipped.data() + (rows - 1 - row) * rowBytes, pixels.data() + row * rowBytes, rowBytes);
+    return flipped;
+}
+
+GLuint MakeFramebuffer(GLuint texture) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        glDeleteFramebuffers(1, &framebuffer);
+        throw std::runtime_error(fmt::format("render target framebuffer incomplete (0x{:x})", status));
+    }
+    return framebuffer;
+}
+
+// Full-target quad for copies: clip space directly, drawn with an identity
+// view-projection, uv (0, 0) at the bottom-left like every target.
+constexpr QuadVertex kFullTarget[4] = {
+    {{-1, -1}, {0, 0}, Color::White()},
+    {{1, -1}, {1, 0}, Color::White()},
+    {{1, 1}, {1, 1}, Color::White()},
+    {{-1, 1}, {0, 1}, Color::White()},
+};
+
+}  // namespace
+
+GlRenderDevice::GlRenderDevice(PixelSize frameSize) : desktopGl_(epoxy_is_desktop_gl()) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+
+    glGenVertexArrays(1, &vertexArray_);
+    glBindVertexArray(vertexArray_);
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(QuadVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(QuadVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+
+    // Samplers left unset read white, the way an untextured sprite looks.
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    white_ = MakeTexture({1, 1, TextureFormat::RGBA8, TextureFilter::Point}, white);
+    frame_ = AddTarget({frameSize.width, frameSize.height, TextureFormat::RGBA8, TextureFilter::Linear});
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    targets_.ForEach([](TargetRecord& t) { glDeleteFramebuffers(1, &t.framebuffer); });
+    textures_.ForEach([](TextureRecord& t) { glDeleteTextures(1, &t.name); });
+    for (auto& [key, s] : scratch_) {
+        glDeleteFramebuffers(1, &s.framebuffer);
+        glDeleteTextures(1, &s.texture);
+    }
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+// ---------------------------------------------------------------- textures
+
+unsigned GlRenderDevice::MakeTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    const GLint filter = desc.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (pixels.empty()) {
+        // Zeroed rather than undefined, so a new target reads the same everywhere.
+        const std::vector<std::uint8_t> zeros(
+            static_cast<std::size_t>(desc.width) * desc.height * BytesPerPixel(desc.format), 0);
+        Upload(desc, zeros);
+    } else {
+        Upload(desc, pixels);
+    }
+    return name;
+}
+
+void GlRenderDevice::Upload(const TextureDesc& desc, std::span<const std::uint8_t> pixels) {
+    const FormatInfo info = GlFormat(desc.format);
+    const auto rows = FlipRows(pixels, static_cast<std::size_t>(desc.width) * BytesPerPixel(desc.format));
+    glTexImage2D(GL_TEXTURE_2D, 0, info.internalFormat, desc.width, desc.height, 0, info.format, GL_UNSIGNED_BYTE,
+                 rows.data());
+}
+
+TextureId GlRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels) {
+    ValidateTextureDesc(desc);
+    if (!pixels.empty()) ValidatePixels(desc, pixels);
+    const TextureId id = textures_.Add({desc, MakeTexture(desc, pixels), {}});
+    ++counts_.textures;
+    return id;
+}
+
+void GlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) {
+    const TextureRecord& record = textures_.Get(texture);
+    ValidatePixels(record.desc, pixels);
+    glBindTexture(GL_TEXTURE_2D, record.name);
+    Upload(record.desc, pixels);
+}
+
+void GlRenderDevice::DestroyTexture(TextureId texture) {
+    TextureRecord* record = textures_.Find(texture);
+    if (!record) return;
+    if (record->owner) throw std::logic_error("a render target's texture goes with its target");
+    glDeleteTextures(1, &record->name);
+    textures_.Remove(texture);
+    --counts_.textures;
+}
+
+TextureDesc GlRenderDevice::GetTextureDesc(TextureId texture) const { return textures_.Get(texture).desc; }
+
+// ----------------------------------------------------------- render targets
+
+RenderTargetId GlRenderDevice::AddTarget(const TextureDesc& desc) {
+    ValidateTextureDesc(desc);
+    const GLuint name = MakeTexture(desc, {});
+    GLuint framebuffer = 0;
+    try {
+        framebuffer = MakeFramebuffer(name);
+    } catch (...) {
+        glDeleteTextures(1, &name);
+        throw;
+    }
+    const TextureId texture = textures_.Add({desc, name, {}});
+    const RenderTargetId target = targets_.Add({texture, framebuffer});
+    textures_.Get(texture).owner = target;
+    return target;
+}
+
+RenderTargetId GlRenderDevice::CreateRenderTarget(const TextureDesc& desc) {
+    const RenderTargetId target = AddTarget(desc);
+    ++counts_.renderTargets;
+    return target;
+}
+
+void GlRenderDevice::DestroyRenderTarget(RenderTargetId target) {
+    const TargetRecord* record = targets_.Find(target);
+    if (!record || target == frame_) return;
+    if (pass_ && pass_->target == target) pass_.reset();
+    glDeleteFramebuffers(1, &record->framebuffer);
+    glDeleteTextures(1, &textures_.Get(record->texture).name);
+    textures_.Remove(record->texture);
+    targets_.Remove(target);
+    --counts_.renderTargets;
+}
+
+TextureId GlRenderDevice::GetTargetTexture(RenderTargetId target) const {
+    return targets_.Get(Resolve(target)).texture;
+}
+
+// ------------------------------------------------------------------ shaders
+
+ShaderId GlRenderDevice::CreateShader(std::string_view name, std::string_view vertexSource,
+                                      std::string_view fragmentSource) {
+    const ShaderId id = shaders_.Add(GlShaderProgram(name, vertexSource, fragmentSource, desktopGl_));
+    ++counts_.shaders;
+    return id;
+}
+
+void GlRenderDevice::DestroyShader(ShaderId shader) {
+    if (!shaders_.Find(shader)) return;
+    shaders_.Remove(shader);
+    --counts_.shaders;
+}
+
+// ------------------------------------------------------------------ drawing
+
+void GlRenderDevice::BeginPass(RenderTargetId target, PixelRect viewport, std::optional<Color> clear) {
+    const RenderTargetId resolved = Resolve(target);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(resolved).framebuffer);
+    pass_ = Pass{resolved, viewport};
+    if (!clear) return;
+    // A camera with a partial viewport clears only its own rectangle.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glClearColor(clear->r, clear->g, clear->b, clear->a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderDevice::DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) {
+    if (!pass_) throw std::logic_error("DrawQuads outside a pass");
+    Draw(pass_->target, pass_->viewport, vertices, state);
+}
+
+void GlRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId shader,
+                          const ShaderUniforms& uniforms) {
+    const RenderTargetId target = Resolve(destination);
+    const TextureDesc desc = GetTargetDesc(target);
+    ShaderUniforms withSource = uniforms;
+    withSource.SetTexture(kCopySource, source);
+    Draw(target, {0, 0, desc.width, desc.height}, kFullTarget,
+         {shader, &withSource, Matrix4{}, BlendMode::None});
+}
+
+void GlRenderDevice::Draw(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,
+                          const DrawState& state) {
+    const GlShaderProgram& program = shaders_.Get(state.shader);
+    if (vertices.size() % 4 != 0)
+        throw std::invalid_argument(fmt::format("{} vertices do not make whole quads", vertices.size()));
+    if (vertices.empty()) return;
+    // Taken before binding: the snapshot blit rebinds the framebuffers.
+    const Substitute substitute = SnapshotIfSampled(target, state.uniforms);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(target).framebuffer);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glUseProgram(program.Program());
+    BindUniforms(program, state, substitute);
+    ApplyBlend(state.blend);
+
+    const std::size_t quads = vertices.size() / 4;
+    EnsureIndices(quads);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    // Orphaning: the driver hands out fresh storage instead of waiting for
+    // the previous batch to finish reading the old one.
+    const auto bytes = static_cast<GLsizeiptr>(vertices.size_bytes());
+    glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+}
+
+GlRenderDevice::Substitute GlRenderDevice::SnapshotIfSampled(RenderTargetId target, const ShaderUniforms* uniforms) {
+    const TargetRecord& record = targets_.Get(target);
+    if (!uniforms || !uniforms->UsesTexture(record.texture)) return {};
+    // Sampling the texture being drawn into is undefined in GL ES; the draw
+    // reads a copy of it as it was instead, which is what a caller means.
+    const TextureDesc& desc = textures_.Get(record.texture).desc;
+    Scratch& scratch = scratch_[{desc.width, desc.height, desc.format}];
+    if (!scratch.framebuffer) {
+        scratch.texture = MakeTexture(desc, {});
+        scratch.framebuffer = MakeFramebuffer(scratch.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, scratch.texture);
+    const GLint filter = desc.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, record.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch.framebuffer);
+    glBlitFramebuffer(0, 0, desc.width, desc.height, 0, 0, desc.width, desc.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    return {record.texture, scratch.texture};
+}
+
+unsigned GlRenderDevice::TextureName(TextureId texture, Substitute substitute) const {
+    if (texture && texture == substitute.from) return substitute.to;
+    const TextureRecord* record = textures_.Find(texture);
+    return record ? record->name : white_;
+}
+
+// Every uniform the program declares is set on every draw: one the draw does
+// not name goes back to zero, so a value never leaks from the previous user
+// of the same shader.
+void GlRenderDevice::BindUniforms(const GlShaderProgram& program, const DrawState& state, Substitute substitute) {
+    GLint unit = 0;
+    for (const GlShaderProgram::Uniform& u : program.Uniforms()) {
+        const ShaderUniforms::Value* value = state.uniforms ? state.uniforms->Find(u.name) : nullptr;
+        const float* asFloat = value ? std::get_if<float>(value) : nullptr;
+        const int* asInt = value ? std::get_if<int>(value) : nullptr;
+        // Materials set numbers loosely ("_IsHint" as int or float): convert
+        // to whatever the shader declared.
+        const float number = asFloat ? *asFloat : asInt ? static_cast<float>(*asInt) : 0.0f;
+        const Vec4* vector = value ? std::get_if<Vec4>(value) : nullptr;
+        const Vec4 v = vector ? *vector : Vec4{};
+        switch (u.type) {
+            case GL_FLOAT: glUniform1f(u.location, number); break;
+            case GL_INT:
+            case GL_BOOL: glUniform1i(u.location, static_cast<GLint>(number)); break;
+            case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
+            case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
+            case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
+            case GL_FLOAT_MAT4: {
+                const Matrix4* matrix = value ? std::get_if<Matrix4>(value) : nullptr;
+                const Matrix4 m = u.name == kViewProjection ? state.viewProjection : matrix ? *matrix : Matrix4{};
+                glUniformMatrix4fv(u.location, 1, GL_FALSE, m.m);
+                break;
+            }
+            case GL_SAMPLER_2D: {
+                const TextureId* texture = value ? std::get_if<TextureId>(value) : nullptr;
+                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+                glBindTexture(GL_TEXTURE_2D, TextureName(texture ? *texture : TextureId{}, substitute));
+                glUniform1i(u.location, unit++);
+                break;
+            }
+            default: break;  // outside the material vocabulary; the shader keeps its default
+        }
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderDevice::ApplyBlend(BlendMode blend) {
+    if (blend == BlendMode::None) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendEquation(blend == BlendMode::Max ? GL_MAX : GL_FUNC_ADD);
+    switch (blend) {
+        // Alpha accumulates as "over" so a target stays usable as a layer.
+        case BlendMode::Alpha: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Premultiplied: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE); break;
+        case BlendMode::Max: glBlendFunc(GL_ONE, GL_ONE); break;  // factors are ignored by GL_MAX
+        case BlendMode::None: break;
+    }
+}
+
+void GlRenderDevice::EnsureIndices(std::size_t quads) {
+    if (quads <= indexedQuads_) return;
+    // Grow in powers of two so a stream of slightly larger batches does not
+    // rebuild the buffer each time.
+    std::size_t capacity = indexedQuads_ ? indexedQuads_ : 256;
+    while (capacity < quads) capacity *= 2;
+    std::vector<GLuint> indices(capacity * 6);
+    for (std::size_t q = 0; q < capacity; ++q) {
+        const auto base = static_cast<GLuint>(q * 4);
+        const GLuint quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        std::memcpy(&indices[q * 6], quad, sizeof quad);
+    }
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
+    indexedQuads_ = capacity;
+}
+
+// ---------------------------------------------------------------- read-back
+
+std::vector<std::uint8_t> GlRenderDevice::ReadPixels(RenderTargetId target, PixelRect rect) {
+    const RenderTargetId resolved = Resolve(target);
+    ValidateReadRect(GetTargetDesc(resolved), rect);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rect.width) * rect.height * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.Get(resolved).framebuffer);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glReadPixels(rect.x, rect.y, rect.width, rect.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return FlipRows(pixels, static_cast<std::size_t>(rect.width) * 4);
+}
+
+// ------------------------------------------------------------------ display
+
+void GlRenderDevice::PresentFrame(PixelSize drawable) {
+    const TextureDesc frame = GetTargetDesc(frame_);
+    const bool sameSize = drawable == PixelSize{frame.width, frame.height};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.Get(frame_).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, drawable.width, drawable.height, GL_COLOR_BUFFER_BIT,
+                      sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+void GlRenderDevice::Finish() { glFinish(); }
+
+std::string GlRenderDevice::Describe() const {
+    const auto text = [](GLenum what) {
+        const auto* s = reinterpret_cast<const char*>(glGetString(what));
+        return s ? s : "?";
+    };
+    return fmt::format("{} | {}", text(GL_VERSION), text(GL_RENDERER));
+}
+
+}  // namespace platform

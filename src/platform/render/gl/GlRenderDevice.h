@@ -1,0 +1,110 @@
+// GlRenderDevice: the render device on OpenGL ES 3.0 (or a desktop core
+// context running the same GLSL ES 3.00 shaders), through libepoxy.
+//
+// Offers everything RenderDevice promises plus what only the display needs:
+// presenting the frame to the window's framebuffer and finishing the GPU's
+// work. R8 targets are real GL_R8 colour attachments without depth. Quads go
+// through one orphaned vertex buffer per batch. A shader that samples the
+// target it draws into reads a snapshot taken just before, from a scratch
+// target of the same description kept for reuse.
+// Needs a current GL context on the calling thread for its whole life.
+// Every GL call of the engine lives in this folder.
+#pragma once
+
+#include "platform/render/RenderDevice.h"
+#include "platform/render/ResourceTable.h"
+#include "platform/render/gl/GlShaderProgram.h"
+
+#include <map>
+#include <tuple>
+
+namespace platform {
+
+class GlRenderDevice final : public RenderDevice {
+public:
+    explicit GlRenderDevice(PixelSize frameSize);
+    ~GlRenderDevice() override;
+    GlRenderDevice(const GlRenderDevice&) = delete;
+    GlRenderDevice& operator=(const GlRenderDevice&) = delete;
+
+    TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {}) override;
+    void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;
+    void DestroyTexture(TextureId texture) override;
+    TextureDesc GetTextureDesc(TextureId texture) const override;
+
+    RenderTargetId CreateRenderTarget(const TextureDesc& desc) override;
+    void DestroyRenderTarget(RenderTargetId target) override;
+    TextureId GetTargetTexture(RenderTargetId target) const override;
+    RenderTargetId GetFrameTarget() const override { return frame_; }
+
+    ShaderId CreateShader(std::string_view name, std::string_view vertexSource,
+                          std::string_view fragmentSource) override;
+    void DestroyShader(ShaderId shader) override;
+
+    void BeginPass(RenderTargetId target, PixelRect viewport, std::optional<Color> clear) override;
+    void DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) override;
+    void Copy(TextureId source, RenderTargetId destination, ShaderId shader,
+              const ShaderUniforms& uniforms) override;
+
+    std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override;
+
+    ResourceCounts GetLiveCounts() const override { return counts_; }
+
+    // Scales the frame onto the window's framebuffer of DRAWABLE pixels.
+    void PresentFrame(PixelSize drawable);
+    // Waits for the GPU, so a headless frame is really done.
+    void Finish();
+
+    // "OpenGL ES 3.2 Mesa ... | llvmpipe": for the start-up log.
+    std::string Describe() const;
+
+private:
+    struct TextureRecord {
+        TextureDesc desc;
+        unsigned name = 0;
+        RenderTargetId owner;
+    };
+    struct TargetRecord {
+        TextureId texture;
+        unsigned framebuffer = 0;
+    };
+    // A scratch target that is in no table: only the device ever sees it.
+    struct Scratch {
+        unsigned texture = 0, framebuffer = 0;
+    };
+    struct Pass {
+        RenderTargetId target;
+        PixelRect viewport;
+    };
+    // Replaces one texture by another while binding a draw's uniforms.
+    struct Substitute {
+        TextureId from;
+        unsigned to = 0;
+    };
+
+    unsigned MakeTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels);
+    RenderTargetId AddTarget(const TextureDesc& desc);
+    void Upload(const TextureDesc& desc, std::span<const std::uint8_t> pixels);
+    RenderTargetId Resolve(RenderTargetId target) const { return target ? target : frame_; }
+
+    void Draw(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,
+              const DrawState& state);
+    Substitute SnapshotIfSampled(RenderTargetId target, const ShaderUniforms* uniforms);
+    void BindUniforms(const GlShaderProgram& program, const DrawState& state, Substitute substitute);
+    unsigned TextureName(TextureId texture, Substitute substitute) const;
+    void ApplyBlend(BlendMode blend);
+    void EnsureIndices(std::size_t quads);
+
+    ResourceTable<TextureId, TextureRecord> textures_{"texture"};
+    ResourceTable<RenderTargetId, TargetRecord> targets_{"render target"};
+    ResourceTable<ShaderId, GlShaderProgram> shaders_{"shader"};
+    std::map<std::tuple<int, int, TextureFormat>, Scratch> scratch_;
+    ResourceCounts counts_;
+    RenderTargetId frame_;
+    std::optional<Pass> pass_;
+    bool desktopGl_ = false;
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
+    std::size_t indexedQuads_ = 0;
+};
+
+}  // namespace platform

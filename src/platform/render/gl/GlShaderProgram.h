@@ -1,0 +1,41 @@
+// GlShaderProgram: one linked GLSL program and the uniforms it declares.
+//
+// Builds from GLSL ES 3.00 sources; on a desktop core context the version
+// line is rewritten to GLSL 3.30, which accepts the same code. Lists every
+// active uniform (name, location, type) once at link time so the device can
+// set each one on every draw. Throws ShaderError with the driver's log.
+// GL lives only in the .cpp; depends on render/ShaderError.h.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class GlShaderProgram {
+public:
+    struct Uniform {
+        std::string name;
+        int location = -1;
+        unsigned type = 0;  // GL type enum, e.g. GL_FLOAT_VEC4, GL_SAMPLER_2D
+    };
+
+    GlShaderProgram(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
+                    bool desktopGl);
+    GlShaderProgram(GlShaderProgram&& other) noexcept;
+    GlShaderProgram& operator=(GlShaderProgram&&) = delete;
+    GlShaderProgram(const GlShaderProgram&) = delete;
+    ~GlShaderProgram();
+
+    unsigned Program() const { return program_; }
+    const std::vector<Uniform>& Uniforms() const { return uniforms_; }
+
+private:
+    void ListUniforms();
+
+    unsigned program_ = 0;
+    std::vector<Uniform> uniforms_;
+};
+
+}  // namespace platform
