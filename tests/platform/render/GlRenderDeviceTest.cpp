@@ -1,0 +1,134 @@
+// The GL back end, headless on Mesa: drawing into R8 targets, copies through
+// shaders (including onto the source itself), read-back order and shader
+// build errors.
+#include "platform/display/Display.h"
+#include "platform/render/ShaderError.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+std::string ReadShader(const std::string& file) {
+    std::ifstream in(std::string(RUBOUT_SHADER_DIR "/") + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Fragment(const std::string& body) {
+    return "#version 300 es\nprecision mediump float;\n"
+           "uniform sampler2D _MainTex;\nuniform sampler2D _PrevFrame;\n"
+           "in vec2 v_TexCoord;\nin vec4 v_Color;\nout vec4 o_Color;\n"
+           "void main() { " + body + " }\n";
+}
+
+class GlRenderDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            display_ = Display::Open({.headless = true, .renderSize = {16, 16}});
+        } catch (const DisplayError& e) {
+            GTEST_SKIP() << "no headless GL context: " << e.what();
+        }
+    }
+
+    RenderDevice& Device() { return display_->GetDevice(); }
+
+    ShaderId Build(const std::string& name, const std::string& fragment) {
+        return Device().CreateShader(name, ReadShader("sprite.vert"), fragment);
+    }
+
+    // Red channel of each pixel of a whole target, top row first.
+    std::vector<int> Red(RenderTargetId target) {
+        const TextureDesc desc = Device().GetTargetDesc(target);
+        const auto rgba = Device().ReadPixels(target, {0, 0, desc.width, desc.height});
+        std::vector<int> red;
+        for (std::size_t i = 0; i < rgba.size(); i += 4) red.push_back(rgba[i]);
+        return red;
+    }
+
+    // One quad over [x0, x1] x [y0, y1] in pixels of a 4x2 target.
+    void Fill(RenderTargetId target, ShaderId shader, float x0, float y0, float x1, float y1, float value) {
+        const Color c{value, value, value, 1};
+        const QuadVertex quad[4] = {{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c},
+                                    {{x0, y1}, {0, 1}, c}};
+        Device().BeginPass(target, {0, 0, 4, 2}, Color::Black());
+        Device().DrawQuads(quad, {shader, nullptr, Matrix4::Ortho(0, 4, 0, 2), BlendMode::None});
+    }
+
+    std::unique_ptr<Display> display_;
+};
+
+TEST_F(GlRenderDeviceTest, R8TargetsCopyThroughShadersAndOntoThemselvesLikeProperCopies) {
+    const ShaderId sprite = Build("sprite", ReadShader("sprite.frag"));
+    const ShaderId accumulate = Build("accumulate", Fragment("o_Color = max(texture(_MainTex, v_TexCoord), "
+                                                             "texture(_PrevFrame, v_TexCoord));"));
+    // Mirroring reads pixels a naive in-place draw would already have written.
+    const ShaderId mirror = Build("mirror", Fragment("o_Color = texture(_MainTex, vec2(1.0 - v_TexCoord.x, "
+                                                     "v_TexCoord.y));"));
+    const TextureDesc r8{4, 2, TextureFormat::R8, TextureFilter::Point};
+    const RenderTargetId trail = Device().CreateRenderTarget(r8);
+    const RenderTargetId accumulated = Device().CreateRenderTarget(r8);
+    const RenderTargetId reference = Device().CreateRenderTarget(r8);
+
+    Fill(trail, sprite, 0, 0, 2, 1, 153 / 255.0f);        // bottom-left 2x1 block
+    Fill(accumulated, sprite, 3, 0, 4, 2, 204 / 255.0f);  // right column
+    EXPECT_EQ(Red(trail), (std::vector<int>{0, 0, 0, 0, 153, 153, 0, 0})) << "rows come top row first";
+
+    // The accumulated target reads itself as "_PrevFrame" while being written.
+    ShaderUniforms previous;
+    previous.SetTexture("_PrevFrame", Device().GetTargetTexture(accumulated));
+    Device().Copy(Device().GetTargetTexture(trail), accumulated, accumulate, previous);
+    EXPECT_EQ(Red(accumulated), (std::vector<int>{0, 0, 0, 204, 153, 153, 0, 204}));
+
+    const TextureId source = Device().GetTargetTexture(accumulated);
+    Device().Copy(source, reference, mirror, {});
+    Device().Copy(source, accumulated, mirror, {});
+    const std::vector<int> mirrored{204, 0, 0, 0, 204, 0, 153, 153};
+    EXPECT_EQ(Red(reference), mirrored);
+    EXPECT_EQ(Red(accumulated), mirrored);
+}
+
+TEST_F(GlRenderDeviceTest, R8TargetsReadBackAsRedWithOpaqueAlpha) {
+    const RenderTargetId target = Device().CreateRenderTarget({4, 2, TextureFormat::R8, TextureFilter::Point});
+    Device().BeginPass(target, {0, 0, 4, 2}, Color{0.4f, 0.9f, 0.9f, 0.1f});
+    const auto pixel = Device().ReadPixels(target, {1, 1, 1, 1});
+    EXPECT_EQ(pixel, (std::vector<std::uint8_t>{102, 0, 0, 255}));
+}
+
+struct BrokenShader {
+    const char* stage;
+    std::string vertex, fragment;
+};
+
+TEST_F(GlRenderDeviceTest, ABrokenShaderThrowsItsNameStageAndDriverLog) {
+    const std::string vertex = ReadShader("sprite.vert");
+    const BrokenShader cases[] = {
+        {"vertex", "#version 300 es\nvoid main() { gl_Position = undefinedThing; }\n", ReadShader("sprite.frag")},
+        {"fragment", vertex, Fragment("o_Color = texture(_MainTex, v_TexCoord) * notDeclared;")},
+        // Compiles alone, but nothing feeds the input it reads.
+        {"link", vertex,
+         "#version 300 es\nprecision mediump float;\nin vec3 v_Missing;\nout vec4 o_Color;\n"
+         "void main() { o_Color = vec4(v_Missing, 1.0); }\n"},
+    };
+    for (const BrokenShader& c : cases) {
+        SCOPED_TRACE(c.stage);
+        try {
+            Device().CreateShader("eraser-mask", c.vertex, c.fragment);
+            ADD_FAILURE() << "no error";
+        } catch (const ShaderError& e) {
+            EXPECT_EQ(e.ShaderName(), "eraser-mask");
+            EXPECT_EQ(e.Stage(), c.stage);
+            EXPECT_FALSE(e.BuildLog().empty());
+            EXPECT_NE(std::string(e.what()).find("eraser-mask"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(Device().GetLiveCounts().shaders, 0u);
+}
+
+}  // namespace
+}  // namespace platform
