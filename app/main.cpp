@@ -1,0 +1,41 @@
+// main(): the composition root. It parses the command line, starts the
+// engine, wires the game's shared assets and components the way an editor
+// would, starts the first scene and runs the frames.
+#include <cstdio>
+#include <exception>
+
+#include "platform/base/CommandLine.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+
+namespace {
+
+std::filesystem::path ContentRootBeside(const char* argv0) {
+    std::error_code error;
+    const auto executable = std::filesystem::canonical("/proc/self/exe", error);
+    const auto folder = error ? std::filesystem::path(argv0).parent_path() : executable.parent_path();
+    return folder / "content";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::CommandLine options;
+    try {
+        options = platform::CommandLine::Parse(argc, argv);
+    } catch (const platform::CommandLineError& e) {
+        std::fprintf(stderr, "rubout: %s\n\n%s", e.what(), platform::CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(platform::CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    try {
+        platform::Engine engine(options, ContentRootBeside(argv[0]));
+        return engine.Run();
+    } catch (const std::exception& e) {
+        platform::Log::Error("fatal: {}", e.what());
+        return 1;
+    }
+}

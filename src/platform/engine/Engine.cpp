@@ -1,0 +1,115 @@
+#include "platform/engine/Engine.h"
+
+#include <chrono>
+#include <system_error>
+#include <thread>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/base/Log.h"
+#include "platform/text/TextSystem.h"
+
+namespace platform {
+namespace {
+
+// Taken during static initialisation, before main(), so that the start-up
+// time includes everything the process did.
+const auto g_processStart = std::chrono::steady_clock::now();
+
+double SecondsSinceStart() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
+std::vector<ScriptedPointerEvent> LoadScript(const CommandLine& options) {
+    return options.inputFile ? ScriptedInput::Load(*options.inputFile) : std::vector<ScriptedPointerEvent>{};
+}
+
+}  // namespace
+
+Engine::Engine(const CommandLine& options, const std::filesystem::path& contentRoot)
+    : options_(options), contentRoot_(contentRoot), dataDir_(Application::ResolveDataDir(options)) {
+    std::error_code error;
+    std::filesystem::create_directories(dataDir_, error);
+    if (error) Log::Error("cannot create the data folder {}: {}", dataDir_.string(), error.message());
+    Log::OpenFile(dataDir_ / "log.txt");
+    Log::Info("data folder {}", dataDir_.string());
+
+    settings_.Open(dataDir_);
+    application_.ApplyLaunchOptions(options_, dataDir_);
+
+    const PixelSize renderSize{options_.width, options_.height};
+    display_ = Display::Open({options_.headless, renderSize, "Rubout"});
+    text_ = std::make_unique<TextSystem>(contentRoot_);
+    audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
+    runtime_ = std::make_unique<Runtime>(options_.fixedStep);
+    input_ = std::make_unique<FrameInput>(renderSize, LoadScript(options_));
+}
+
+Engine::~Engine() {
+    // Scene objects may hold textures, voices and fonts: they go first.
+    runtime_.reset();
+    audio_.reset();
+    text_.reset();
+    display_.reset();
+    Log::CloseFile();
+}
+
+int Engine::Run() {
+    while (!quitRequested_) {
+        RunFrame();
+        const std::uint64_t framesDone = runtime_->GetClock().FrameCount();
+        if (options_.frames && framesDone >= static_cast<std::uint64_t>(*options_.frames)) break;
+        if (input_->QuitRequested()) break;
+    }
+    Log::Info("run ended after {} frames", runtime_->GetClock().FrameCount());
+    return 0;
+}
+
+void Engine::RunFrame() {
+    Clock& clock = runtime_->GetClock();
+    clock.BeginFrame(SecondsSinceStart());
+    const std::uint64_t frame = clock.FrameCount() - 1;
+
+    runtime_->GetPointer().BeginFrame(input_->Collect(frame, display_->PollEvents()));
+    runtime_->RunLogicPhases();
+    Render();
+    runtime_->RunClosingPhases();
+    TakeScreenshots(frame);
+    display_->Present();
+    if (!firstFramePresented_) {
+        firstFramePresented_ = true;
+        Log::Info("first frame presented {:.1f} ms after process start", SecondsSinceStart() * 1000.0);
+    }
+    PaceFrame();
+}
+
+void Engine::Render() {
+    RenderDevice& device = GetDevice();
+    const PixelSize size = device.GetFrameSize();
+    device.BeginPass({}, {0, 0, size.width, size.height}, Color::Black());
+}
+
+void Engine::TakeScreenshots(std::uint64_t frame) {
+    for (const ScreenshotRequest& request : options_.screenshots) {
+        if (static_cast<std::uint64_t>(request.frame) != frame) continue;
+        try {
+            display_->SaveScreenshot(request.file);
+            Log::Info("screenshot of frame {} saved to {}", frame, request.file.string());
+        } catch (const std::exception& e) {
+            Log::Error("screenshot of frame {} failed: {}", frame, e.what());
+        }
+    }
+}
+
+void Engine::PaceFrame() {
+    // Fixed-step runs are meant to go as fast as the machine allows.
+    if (options_.fixedStep) return;
+    const int rate = application_.TargetFrameRate();
+    if (rate <= 0) return;
+    const double frameSeconds = 1.0 / rate;
+    const double next = lastFrameWall_ + frameSeconds;
+    const double now = SecondsSinceStart();
+    if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
+    lastFrameWall_ = std::max(next, now - frameSeconds);
+}
+
+}  // namespace platform

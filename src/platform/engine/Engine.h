@@ -1,0 +1,77 @@
+// Engine: one run of the game, from the command line to the last frame.
+//
+// It owns the platform services — the display and render device, the
+// runtime (clock, pointer, scenes, routines), stored settings, application
+// settings, fonts, audio and the content catalogue — and runs the frame in
+// its fixed order:
+//   input -> before-first-frame -> every-frame -> per-frame routines ->
+//   due asynchronous continuations -> render (cameras by depth, then the
+//   interface canvas) -> after-frame -> deferred destroys -> present.
+// Screenshots are taken of the rendered frame before it is presented. The
+// first presented frame is logged with the time since the process started,
+// so start-up can be compared across builds.
+//
+// The composition root (app/) creates the Engine, wires the game's shared
+// assets and components into it, starts the first scene and calls Run().
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/base/CommandLine.h"
+#include "platform/base/StoredSettings.h"
+#include "platform/display/Display.h"
+#include "platform/engine/FrameInput.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/Application.h"
+
+namespace platform {
+
+class AudioSystem;
+class TextSystem;
+
+class Engine {
+public:
+    // Throws on a fatal start-up failure (no display, no fonts, bad --input).
+    Engine(const CommandLine& options, const std::filesystem::path& contentRoot);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const CommandLine& Options() const { return options_; }
+    const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::filesystem::path& ContentRoot() const { return contentRoot_; }
+    Runtime& GetRuntime() { return *runtime_; }
+    Display& GetDisplay() { return *display_; }
+    RenderDevice& GetDevice() { return display_->GetDevice(); }
+    Application& GetApplication() { return application_; }
+    StoredSettings& GetSettings() { return settings_; }
+    TextSystem& GetText() { return *text_; }
+
+    // Runs frames until the window closes, --frames is reached or Quit().
+    // Returns the process exit status.
+    int Run();
+    void Quit() { quitRequested_ = true; }
+
+private:
+    void RunFrame();
+    void Render();
+    void TakeScreenshots(std::uint64_t frame);
+    void PaceFrame();
+
+    CommandLine options_;
+    std::filesystem::path contentRoot_;
+    std::filesystem::path dataDir_;
+    StoredSettings settings_;
+    Application application_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<TextSystem> text_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Runtime> runtime_;
+    std::unique_ptr<FrameInput> input_;
+    bool quitRequested_ = false;
+    bool firstFramePresented_ = false;
+    double lastFrameWall_ = 0;
+};
+
+}  // namespace platform

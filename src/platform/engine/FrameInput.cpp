@@ -1,0 +1,39 @@
+#include "platform/engine/FrameInput.h"
+
+namespace platform {
+
+FrameInput::FrameInput(PixelSize renderSize, std::vector<ScriptedPointerEvent> script)
+    : renderSize_(renderSize), script_(std::move(script)) {}
+
+Vec2 FrameInput::FromTopLeft(Vec2 topLeft) const {
+    return {topLeft.x, static_cast<float>(renderSize_.height) - topLeft.y};
+}
+
+std::vector<PointerEvent> FrameInput::Collect(std::uint64_t frame, const std::vector<InputEvent>& live) {
+    std::vector<PointerEvent> events;
+    for (const InputEvent& event : live) {
+        switch (event.type) {
+            case InputEvent::Type::Quit: quit_ = true; break;
+            case InputEvent::Type::PointerDown:
+                events.push_back({PointerEvent::Kind::Down, FromTopLeft(event.position)});
+                break;
+            case InputEvent::Type::PointerMove:
+                events.push_back({PointerEvent::Kind::Move, FromTopLeft(event.position)});
+                break;
+            case InputEvent::Type::PointerUp:
+                events.push_back({PointerEvent::Kind::Up, FromTopLeft(event.position)});
+                break;
+        }
+    }
+    // The script's frames never go backwards, so one cursor walks it.
+    for (; next_ < script_.size() && static_cast<std::uint64_t>(script_[next_].frame) <= frame; ++next_) {
+        const ScriptedPointerEvent& scripted = script_[next_];
+        const PointerEvent::Kind kind = scripted.kind == PointerEventKind::Down ? PointerEvent::Kind::Down
+                                        : scripted.kind == PointerEventKind::Up ? PointerEvent::Kind::Up
+                                                                                : PointerEvent::Kind::Move;
+        events.push_back({kind, FromTopLeft({scripted.x, scripted.y})});
+    }
+    return events;
+}
+
+}  // namespace platform

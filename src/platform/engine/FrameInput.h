@@ -1,0 +1,35 @@
+// FrameInput: the pointer events of one frame, from the display and from an
+// --input script, turned into the runtime's bottom-left-origin positions.
+//
+// Scripted events are delivered on their frame; live events from the window
+// are delivered as they come. A quit request from the window ends the run.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/ScriptedInput.h"
+#include "platform/display/InputEvent.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/runtime/Pointer.h"
+
+namespace platform {
+
+class FrameInput {
+public:
+    FrameInput(PixelSize renderSize, std::vector<ScriptedPointerEvent> script);
+
+    // The pointer events of frame FRAME (0-based); LIVE are the display's.
+    std::vector<PointerEvent> Collect(std::uint64_t frame, const std::vector<InputEvent>& live);
+    bool QuitRequested() const { return quit_; }
+
+private:
+    Vec2 FromTopLeft(Vec2 topLeft) const;
+
+    PixelSize renderSize_;
+    std::vector<ScriptedPointerEvent> script_;
+    std::size_t next_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace platform
