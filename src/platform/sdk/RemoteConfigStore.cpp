@@ -1,0 +1,75 @@
+#include "platform/sdk/RemoteConfigStore.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+namespace {
+
+// The valid values of FILE, or nothing (reported) when the file cannot be
+// read, is not JSON or is not a JSON object.
+std::optional<RemoteConfig> ReadConfig(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("remote configuration {}: cannot be opened", file.string());
+        return std::nullopt;
+    }
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& error) {
+        Log::Error("remote configuration {}: not valid JSON: {}", file.string(), error.what());
+        return std::nullopt;
+    }
+    if (!document.is_object()) {
+        Log::Error("remote configuration {}: expected a JSON object, found {}", file.string(), document.type_name());
+        return std::nullopt;
+    }
+    return RemoteConfig::FromJson(document, file.string());
+}
+
+void Remember(const RemoteConfig& config, const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        out << config.ToJson().dump(2) << '\n';
+        out.flush();
+        if (!out) {
+            Log::Error("remote configuration: cannot write {}", temporary.string());
+            std::filesystem::remove(temporary, error);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        Log::Error("remote configuration: cannot replace {}: {}", file.string(), error.message());
+        std::filesystem::remove(temporary, error);
+    }
+}
+
+}  // namespace
+
+RemoteConfig RemoteConfigStore::Load(const std::filesystem::path& dataDir,
+                                     const std::optional<std::filesystem::path>& givenFile) {
+    const std::filesystem::path remembered = dataDir / FileName;
+    if (givenFile) {
+        if (auto config = ReadConfig(*givenFile)) {
+            Remember(*config, remembered);
+            Log::Info("remote configuration: {} values from {}", config->Size(), givenFile->string());
+            return std::move(*config);
+        }
+        Log::Warning("remote configuration: {} ignored; using the remembered values", givenFile->string());
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(remembered, error)) return {};
+    auto config = ReadConfig(remembered);
+    if (!config) return {};
+    Log::Info("remote configuration: {} remembered values from {}", config->Size(), remembered.string());
+    return std::move(*config);
+}
+
+}  // namespace platform
