@@ -12,7 +12,10 @@ namespace platform::testing {
 inline std::vector<std::uint8_t> SineWaveWav(float seconds, float hertz = 440, std::uint32_t rate = 22050) {
     const auto frames = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
     std::vector<std::uint8_t> wav;
-    const auto tag = [&](std::string_view four) { wav.insert(wav.end(), four.begin(), four.end()); };
+    wav.reserve(44 + frames * 2);
+    const auto tag = [&](std::string_view four) {
+        for (char c : four) wav.push_back(static_cast<std::uint8_t>(c));
+    };
     const auto little = [&](std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     };
