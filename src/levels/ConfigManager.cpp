@@ -1,0 +1,102 @@
+#include "levels/ConfigManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <fmt/format.h>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Log.h"
+
+namespace rubout {
+namespace {
+
+bool IsWhiteSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    while (!text.empty() && IsWhiteSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsWhiteSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// A decimal 32-bit integer with an optional sign and white space around it;
+// anything else, also a number beyond 32 bits, is not a level number.
+std::optional<std::int32_t> ParseLevelNumber(std::string_view piece) {
+    std::string_view digits = TrimWhiteSpace(piece);
+    // from_chars takes a minus but not a plus; a plus must still be followed by a digit.
+    if (digits.starts_with('+')) {
+        digits.remove_prefix(1);
+        if (digits.empty() || digits.front() < '0' || digits.front() > '9') return std::nullopt;
+    }
+    std::int32_t number = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return number;
+}
+
+// Only U+0020 separates: a tab inside a piece keeps it one (non-numeric) piece.
+std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view piece = text.substr(0, space);
+        if (!piece.empty()) pieces.push_back(piece);
+        if (space == std::string_view::npos) break;
+        text.remove_prefix(space + 1);
+    }
+    return pieces;
+}
+
+std::string Describe(const LevelSequence& sequence) {
+    std::vector<std::string_view> addresses;
+    for (const auto& level : sequence.levels) addresses.push_back(level->level);
+    return fmt::format("{} levels: {}", sequence.levels.size(), fmt::join(addresses, ", "));
+}
+
+}  // namespace
+
+void ConfigManager::Init() {
+    if (!serializedLevelSequence || serializedLevelSequence->levels.empty()) {
+        platform::Log::Error("ConfigManager: the serialized level sequence is missing or empty; nothing to play");
+        levelSequence = serializedLevelSequence;
+        return;
+    }
+    levelSequence = GetNewSequenceFromConfigs();
+    platform::Log::Info("level sequence ({}): {}",
+                        levelSequence == serializedLevelSequence ? "serialized" : "remote order",
+                        Describe(*levelSequence));
+}
+
+bool ConfigManager::IsZunPromoEnabled() const { return GameConfig().gameplay_zunPromo != 0; }
+
+const LevelSequence* ConfigManager::GetNewSequenceFromConfigs() {
+    levelSequenceTemp = std::make_unique<LevelSequence>();
+    const std::optional<std::string> order = GameConfig().gameplay_sequence1;
+    if (!order || TrimWhiteSpace(*order).empty()) return serializedLevelSequence;
+
+    const auto& serialized = serializedLevelSequence->levels;
+    const auto last = static_cast<std::int64_t>(serialized.size()) - 1;
+    for (const std::string_view piece : SplitAtSpaces(*order)) {
+        const std::optional<std::int32_t> number = ParseLevelNumber(piece);
+        if (!number) continue;
+        std::int64_t index = std::int64_t{*number} - 1;
+        if (index < 0 || index > last) index = last;
+        levelSequenceTemp->levels.push_back(serialized[static_cast<std::size_t>(index)]);
+    }
+    if (levelSequenceTemp->levels.empty()) {
+        platform::Log::Error("remote gameplay_sequence1 \"{}\" names no level; playing the serialized sequence",
+                               *order);
+        return serializedLevelSequence;
+    }
+    return levelSequenceTemp.get();
+}
+
+OrvexGameConfig ConfigManager::GameConfig() const {
+    if (!remoteConfig) return {};
+    return OrvexGameConfig::From(remoteConfig->GetRemoteConfig());
+}
+
+}  // namespace rubout

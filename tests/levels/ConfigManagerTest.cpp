@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "levels/ConfigManager.h"
+#include "platform/base/Log.h"
+
+namespace rubout {
+namespace {
+
+using nlohmann::json;
+
+struct FixedRemoteConfig : platform::RemoteConfigSource {
+    platform::RemoteConfig values;
+    const platform::RemoteConfig& GetRemoteConfig() override { return values; }
+};
+
+class RemoteLevelOrder : public ::testing::Test {
+protected:
+    RemoteLevelOrder() {
+        manager.serializedLevelSequence = &serialized;
+        manager.remoteConfig = &remote;
+    }
+
+    void SetRemote(json values) { remote.values = platform::RemoteConfig::FromJson(values, "test"); }
+
+    // The effective sequence as the letters of the serialized levels, or
+    // "serialized" when it is the serialized sequence itself.
+    std::string Effective() {
+        manager.Init();
+        if (manager.levelSequence == &serialized) return "serialized";
+        std::string letters;
+        for (const auto& level : manager.levelSequence->levels) letters += level->level;
+        return letters;
+    }
+
+    LevelSequence serialized = LevelSequence::FromJson(json{{"levels", {"A", "B", "C", "D", "E"}}}, "test");
+    FixedRemoteConfig remote;
+    ConfigManager manager;
+};
+
+struct OrderCase {
+    const char* remote;
+    const char* effective;
+};
+
+TEST_F(RemoteLevelOrder, PicksSerializedLevelsByNumberClampsOutOfRangeAndSkipsNonNumbers) {
+    const OrderCase cases[] = {
+        {"2 1  9 x 0 5", "BAEEE"},
+        {"3", "C"},
+        {"0", "E"},
+        {"-4", "E"},
+        {"999", "E"},
+        {"2147483647", "E"},
+        {"+2", "B"},
+        {"-0 1", "EA"},
+        {"\t2", "B"},
+        {"2\n", "B"},
+        {" \t2\r\v\f ", "B"},
+        {"1\t2 3", "C"},
+        {"2147483648 -2147483649 1", "A"},
+        {"+-2 ++2 - + 2x 0x1 1.0 1e1 4", "D"},
+        {"1 1 2 2", "AABB"},
+        {"5 4 3 2 1 1 2", "EDCBAAB"},
+    };
+    for (const auto& [order, expected] : cases) {
+        SetRemote({{"gameplay_sequence1", order}});
+        EXPECT_EQ(Effective(), expected) << "remote order \"" << order << "\"";
+    }
+}
+
+TEST_F(RemoteLevelOrder, UsesTheSerializedSequenceItselfWithoutARemoteOrder) {
+    for (const char* order : {"", "   ", "\t\n"}) {
+        SetRemote({{"gameplay_sequence1", order}});
+        EXPECT_EQ(Effective(), "serialized") << "remote order \"" << order << "\"";
+    }
+    SetRemote(json::object());
+    EXPECT_EQ(Effective(), "serialized");
+    manager.remoteConfig = nullptr;
+    EXPECT_EQ(Effective(), "serialized");
+}
+
+TEST_F(RemoteLevelOrder, AnOrderThatNamesNoLevelIsReportedAndTheSerializedSequencePlayed) {
+    for (const char* order : {"x", "a b\tc", "2147483648"}) {
+        SetRemote({{"gameplay_sequence1", order}});
+        const std::size_t errorsBefore = platform::Log::ErrorCount();
+        EXPECT_EQ(Effective(), "serialized") << "remote order \"" << order << "\"";
+        EXPECT_EQ(platform::Log::ErrorCount() - errorsBefore, 1u) << "remote order \"" << order << "\"";
+    }
+}
+
+TEST_F(RemoteLevelOrder, TheRemoteSequenceSharesTheSerializedLevelObjects) {
+    SetRemote({{"gameplay_sequence1", "2 2"}});
+    manager.Init();
+    ASSERT_EQ(manager.levelSequence, manager.levelSequenceTemp.get());
+    ASSERT_EQ(manager.levelSequence->levels.size(), 2u);
+    EXPECT_EQ(manager.levelSequence->levels[0], serialized.levels[1]);
+    EXPECT_EQ(manager.levelSequence->levels[1], serialized.levels[1]);
+}
+
+TEST_F(RemoteLevelOrder, AMissingSerializedSequenceIsReported) {
+    manager.serializedLevelSequence = nullptr;
+    const std::size_t errorsBefore = platform::Log::ErrorCount();
+    manager.Init();
+    EXPECT_EQ(manager.levelSequence, nullptr);
+    EXPECT_EQ(platform::Log::ErrorCount() - errorsBefore, 1u);
+}
+
+TEST_F(RemoteLevelOrder, ZunPromoIsOnForAnyRemoteValueButZeroReadAtEachCall) {
+    EXPECT_FALSE(manager.IsZunPromoEnabled());
+    const std::pair<int, bool> cases[] = {{0, false}, {1, true}, {-1, true}, {7, true}};
+    for (const auto& [value, enabled] : cases) {
+        SetRemote({{"gameplay_zunPromo", value}});
+        EXPECT_EQ(manager.IsZunPromoEnabled(), enabled) << value;
+    }
+}
+
+}  // namespace
+}  // namespace rubout

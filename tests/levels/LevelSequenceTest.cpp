@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "levels/LevelSequence.h"
+
+namespace rubout {
+namespace {
+
+using nlohmann::json;
+
+TEST(LevelSequence, TheShippedSequenceListsTheSixPlannedStagesInOrder) {
+    const char* sourceDir = std::getenv("RUBOUT_SOURCE_DIR");
+    ASSERT_NE(sourceDir, nullptr) << "the test runner sets RUBOUT_SOURCE_DIR to the repository";
+    const std::string file = std::string(sourceDir) + "/content/levels/sequence.json";
+    const LevelSequence sequence = LevelSequence::FromJson(json::parse(std::ifstream(file)), file);
+    std::vector<std::string> addresses;
+    for (const auto& level : sequence.levels) addresses.push_back(level->level);
+    EXPECT_EQ(addresses, (std::vector<std::string>{"stages/Stage01", "stages/Stage02", "stages/Stage03",
+                                                   "stages/Stage04", "stages/Stage05", "stages/Stage06"}));
+}
+
+TEST(LevelSequence, AnAddressListedTwiceIsOneLevelObjectAtTwoPlaces) {
+    const LevelSequence sequence = LevelSequence::FromJson(json{{"levels", {"stages/A", "stages/B", "stages/A"}}}, "test");
+    ASSERT_EQ(sequence.levels.size(), 3u);
+    EXPECT_EQ(sequence.levels[0], sequence.levels[2]);
+    EXPECT_NE(sequence.levels[0], sequence.levels[1]);
+}
+
+TEST(LevelSequence, ADocumentWithoutAnyStageAddressIsRejectedNamingItsOrigin) {
+    const json documents[] = {json::array({"stages/A"}), json::object(), json{{"levels", "stages/A"}},
+                              json{{"levels", json::array()}}, json{{"levels", {"stages/A", 3}}},
+                              json{{"levels", {""}}}};
+    for (const json& document : documents) {
+        try {
+            LevelSequence::FromJson(document, "levels/broken.json");
+            ADD_FAILURE() << "accepted " << document;
+        } catch (const LevelSequenceError& error) {
+            EXPECT_NE(std::string(error.what()).find("levels/broken.json"), std::string::npos) << error.what();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rubout
