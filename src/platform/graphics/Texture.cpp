@@ -1,0 +1,52 @@
+#include "platform/graphics/Texture.h"
+
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/RenderTarget.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+Texture::Texture(TextureId id, TextureDesc desc, std::string name, bool ownsDeviceTexture)
+    : id_(id),
+      desc_(desc),
+      name_(std::move(name)),
+      ownsDeviceTexture_(ownsDeviceTexture),
+      graphicsSerial_(Graphics::Get().Serial()) {}
+
+Texture::~Texture() {
+    if (ownsDeviceTexture_ && DeviceStillOurs()) Graphics::Get().Device().DestroyTexture(id_);
+}
+
+bool Texture::DeviceStillOurs() const { return Graphics::Exists() && Graphics::Get().Serial() == graphicsSerial_; }
+
+std::shared_ptr<Texture> Texture::FromImage(const DecodedImage& image, TextureFilter filter, std::string name) {
+    const TextureDesc desc{image.width, image.height, TextureFormat::RGBA8, filter};
+    const TextureId id = Graphics::Get().Device().CreateTexture(desc, image.rgba);
+    return std::shared_ptr<Texture>(new Texture(id, desc, std::move(name), true));
+}
+
+std::shared_ptr<Texture> Texture::ReadFrom(RenderTarget& source, PixelRect rect) {
+    RenderDevice& device = Graphics::Get().Device();
+    std::vector<std::uint8_t> pixels = device.ReadPixels(source.TargetId(), rect);
+    const TextureDesc desc{rect.width, rect.height, TextureFormat::RGBA8, source.Desc().filter};
+    const TextureId id = device.CreateTexture(desc, pixels);
+    std::shared_ptr<Texture> texture(new Texture(id, desc, source.Name() + " (read back)", true));
+    texture->pixels_ = std::move(pixels);
+    return texture;
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    if (!IsReadable()) throw std::logic_error("texture '" + name_ + "' is not readable");
+    std::vector<Color> colors;
+    colors.reserve(static_cast<std::size_t>(desc_.width) * desc_.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(desc_.width) * 4;
+    for (int row = desc_.height - 1; row >= 0; --row) {
+        const std::uint8_t* p = pixels_.data() + rowBytes * static_cast<std::size_t>(row);
+        for (int x = 0; x < desc_.width; ++x, p += 4)
+            colors.push_back({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
+    }
+    return colors;
+}
+
+}  // namespace platform

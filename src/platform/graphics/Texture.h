@@ -1,0 +1,59 @@
+// Texture: a shared image asset on the render device.
+//
+// Made from decoded art (FromImage) or read back from a render target into
+// a new, processor-readable texture (ReadFrom), which is how the game gets
+// at the pixels of a sprite it cannot read directly. Readable textures keep
+// their pixels and answer GetPixels. The device texture is freed with the
+// last shared_ptr. RenderTarget is a Texture too, so materials take either.
+// Depends on Graphics (for the device) and image/ImageDecoder.h.
+#pragma once
+
+#include "platform/image/ImageDecoder.h"
+#include "platform/render/RenderTypes.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class RenderTarget;
+
+class Texture {
+public:
+    static std::shared_ptr<Texture> FromImage(const DecodedImage& image, TextureFilter filter = TextureFilter::Linear,
+                                              std::string name = {});
+    // RECT of SOURCE (pixels, bottom-left origin) as a new readable RGBA8 texture.
+    static std::shared_ptr<Texture> ReadFrom(RenderTarget& source, PixelRect rect);
+    virtual ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    TextureId Id() const { return id_; }
+    int Width() const { return desc_.width; }
+    int Height() const { return desc_.height; }
+    PixelSize Size() const { return {desc_.width, desc_.height}; }
+    const TextureDesc& Desc() const { return desc_; }
+    const std::string& Name() const { return name_; }
+
+    bool IsReadable() const { return !pixels_.empty(); }
+    // Row-major from the bottom row, like texture coordinates; channels 0-1.
+    // Throws std::logic_error when the texture is not readable.
+    std::vector<Color> GetPixels() const;
+
+protected:
+    Texture(TextureId id, TextureDesc desc, std::string name, bool ownsDeviceTexture);
+    // True while the Graphics that made this asset is still the current one.
+    bool DeviceStillOurs() const;
+
+private:
+    TextureId id_;
+    TextureDesc desc_;
+    std::string name_;
+    bool ownsDeviceTexture_;
+    std::uint64_t graphicsSerial_;
+    std::vector<std::uint8_t> pixels_;  // RGBA8, top row first; readable textures only
+};
+
+}  // namespace platform
