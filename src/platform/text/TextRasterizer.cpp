@@ -3,7 +3,6 @@
 #include "platform/text/TextLayout.h"
 #include "platform/text/TextPainter.h"
 
-#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -34,7 +33,7 @@ std::size_t TextRasterizer::KeyHash::operator()(const Key& key) const {
     return seed;
 }
 
-TextRasterizer::TextRasterizer(std::size_t capacity) : capacity_(std::max<std::size_t>(capacity, 1)) {}
+TextRasterizer::TextRasterizer(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
 std::shared_ptr<const TextImage> TextRasterizer::Rasterize(std::string_view text, Font& font, const TextStyle& style) {
     Key key{std::string(text), font.Id(), style};
@@ -47,13 +46,21 @@ std::shared_ptr<const TextImage> TextRasterizer::Rasterize(std::string_view text
     auto image = std::make_shared<const TextImage>(
         TextPainter::Paint(TextLayout::Build(text, font, style.pixelSize, wrapWidth), font, style));
 
-    if (images_.size() >= capacity_) {
-        images_.erase(recency_.back());
-        recency_.pop_back();
-    }
+    usedBytes_ += image->rgba.size();
     recency_.push_front(key);
     images_.emplace(std::move(key), Entry{image, recency_.begin()});
+    EvictOverBudget();
     return image;
+}
+
+// The newest image always stays, however large: it is the one being drawn.
+void TextRasterizer::EvictOverBudget() {
+    while (usedBytes_ > budgetBytes_ && images_.size() > 1) {
+        const auto oldest = images_.find(recency_.back());
+        usedBytes_ -= oldest->second.image->rgba.size();
+        images_.erase(oldest);
+        recency_.pop_back();
+    }
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 // pixel size, alignment in a box, word wrap, fill colour, outline and drop
 // shadow. The same inputs give back the same cached image, so a label that
 // does not change costs one lookup per frame; the least recently used images
-// are dropped once the cache is full.
+// are dropped once their pixels pass the cache's byte budget.
 //
 // Pixels are RGBA8, rows top to bottom, with STRAIGHT (not premultiplied)
 // alpha: blend with SRC_ALPHA, ONE_MINUS_SRC_ALPHA.
@@ -62,7 +62,7 @@ struct TextImage {
 
 class TextRasterizer {
 public:
-    explicit TextRasterizer(std::size_t capacity = 256);
+    explicit TextRasterizer(std::size_t budgetBytes = 16u << 20);
 
     // Never null; empty (0 x 0) for an empty text or a font that cannot be read.
     std::shared_ptr<const TextImage> Rasterize(std::string_view text, Font& font, const TextStyle& style);
@@ -83,7 +83,10 @@ private:
         Recency::iterator recency;
     };
 
-    std::size_t capacity_;
+    void EvictOverBudget();
+
+    std::size_t budgetBytes_;
+    std::size_t usedBytes_ = 0;
     Recency recency_;  // most recently used first
     std::unordered_map<Key, Entry, KeyHash> images_;
 };

@@ -190,5 +190,19 @@ TEST_F(TextRasterizerTest, AnUnchangedLabelComesFromTheCacheAndAnyChangeRedrawsI
     EXPECT_NE(system.Rasterizer().Rasterize("Level 12", *system.Fonts().Get("Comfortaa-Bold"), base), first);
 }
 
+TEST_F(TextRasterizerTest, PastItsBudgetTheCacheDropsTheLeastRecentlyUsedLabel) {
+    std::size_t bytes = 0;
+    for (const char* label : {"Sound", "Music", "Vibration"}) bytes += Draw(label)->rgba.size();
+    TextRasterizer cache(bytes - 1);
+
+    const auto sound = cache.Rasterize("Sound", *font, {});
+    const auto music = cache.Rasterize("Music", *font, {});
+    EXPECT_EQ(cache.Rasterize("Sound", *font, {}), sound);
+    cache.Rasterize("Vibration", *font, {});
+
+    EXPECT_EQ(cache.Rasterize("Sound", *font, {}), sound);
+    EXPECT_NE(cache.Rasterize("Music", *font, {}), music);
+}
+
 }  // namespace
 }  // namespace platform
