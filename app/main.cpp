@@ -6,6 +6,7 @@
 
 #include "platform/base/CommandLine.h"
 #include "platform/base/Log.h"
+#include "platform/base/ScriptedInput.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     try {
         platform::Engine engine(options, ContentRootBeside(argv[0]));
         return engine.Run();
+    } catch (const platform::ScriptedInputError& e) {
+        std::fprintf(stderr, "rubout: %s\n", e.what());
+        return 2;
     } catch (const std::exception& e) {
         platform::Log::Error("fatal: {}", e.what());
         return 1;
