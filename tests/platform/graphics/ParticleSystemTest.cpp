@@ -1,0 +1,81 @@
+// Particles: emission along the path travelled and over time, lifetimes,
+// and what Play, Stop and Clear do to emission and to live particles.
+#include "GraphicsWorld.h"
+
+#include "platform/graphics/ParticleSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class ParticleSystemTest : public ::testing::Test {
+protected:
+    void MoveTo(float x) { object_.GetTransform().SetLocalPosition({x, 0, 0}); }
+    std::vector<float> Xs() const {
+        std::vector<float> xs;
+        for (const auto& p : particles_.Particles()) xs.push_back(p.position.x);
+        return xs;
+    }
+
+    testing::GraphicsWorld world_{{64, 64}};
+    SceneObject& object_ = world_.ActiveScene().CreateRoot("Eraser");
+    ParticleSystem& particles_ = object_.AddComponent<ParticleSystem>();
+};
+
+TEST_F(ParticleSystemTest, DistanceEmissionSpacesParticlesEvenlyAlongThePathAcrossFrames) {
+    particles_.SetRateOverTime(0);
+    particles_.SetRateOverDistance(10);
+    ASSERT_TRUE(particles_.IsPlaying()) << "plays on awake";
+    MoveTo(0.45f);
+    particles_.Simulate(kFrame);
+    MoveTo(0.53f);
+    particles_.Simulate(kFrame);
+    MoveTo(0.53f);
+    particles_.Simulate(kFrame);
+    MoveTo(0.72f);
+    particles_.Simulate(kFrame);
+    const std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
+    ASSERT_EQ(Xs().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(Xs()[i], expected[i], 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, TimeEmissionTakesTheStartValuesOfItsMomentAndParticlesExpire) {
+    particles_.SetRateOverTime(30);  // one every other frame
+    particles_.SetStartLifetime(3.5f * kFrame);
+    particles_.Simulate(kFrame);
+    particles_.Simulate(kFrame);
+    particles_.SetStartColor(Color::Clear());
+    particles_.Simulate(kFrame);
+    particles_.Simulate(kFrame);
+    ASSERT_EQ(particles_.Particles().size(), 2u);
+    EXPECT_EQ(particles_.Particles()[0].color, Color::White());
+    EXPECT_EQ(particles_.Particles()[1].color, Color::Clear());
+    particles_.Simulate(kFrame);
+    particles_.Simulate(kFrame);
+    EXPECT_EQ(particles_.Particles().size(), 2u) << "the first has run out, a third is born";
+}
+
+TEST_F(ParticleSystemTest, StopEndsEmissionClearRemovesTheLiveOnesAndPlayStartsWhereTheSystemIs) {
+    particles_.SetRateOverTime(0);
+    particles_.SetRateOverDistance(10);
+    MoveTo(0.35f);
+    particles_.Simulate(kFrame);
+    particles_.Stop();
+    MoveTo(1);
+    particles_.Simulate(kFrame);
+    EXPECT_EQ(Xs().size(), 3u) << "stopped: nothing new, the live ones stay";
+    particles_.Clear();
+    EXPECT_TRUE(Xs().empty());
+    MoveTo(5);
+    particles_.Play();
+    MoveTo(5.15f);
+    particles_.Simulate(kFrame);
+    ASSERT_EQ(Xs().size(), 1u) << "no trail from where it stopped";
+    EXPECT_NEAR(Xs()[0], 5.1f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,123 @@
+// The frame's drawing on the real GL back end: draw order, cameras by depth
+// with their layer masks and targets, and particles drawn into an R8 target
+// read back through a readable texture.
+#include "GraphicsWorld.h"
+
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+// An 8x8 frame seen by cameras of orthographic size 4: one world unit per pixel.
+class SceneRenderPassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!world_.Ready()) GTEST_SKIP() << "no headless GL context";
+    }
+
+    Camera& AddCamera(const char* name, float depth, std::uint32_t mask) {
+        Camera& camera = world_.ActiveScene().CreateRoot(name).AddComponent<Camera>();
+        camera.GetTransform().SetLocalPosition({0, 0, -10});
+        camera.SetOrthographicSize(4);
+        camera.SetDepth(depth);
+        camera.SetCullingMask(mask);
+        camera.SetBackgroundColor(Color::Black());
+        return camera;
+    }
+
+    // A 2x2-unit square centred at the origin.
+    SpriteRenderer& AddSquare(const char* name, Color color, int order = 0, float z = 0, int layer = 0) {
+        SceneObject& object = world_.ActiveScene().CreateRoot(name);
+        object.GetTransform().SetLocalPosition({0, 0, z});
+        object.SetLayer(layer);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Whole(world_.Solid(2, 2, color), 1));
+        renderer.SetSortingOrder(order);
+        return renderer;
+    }
+
+    // Frame pixel at (x, y) from the bottom-left.
+    std::vector<int> FramePixel(int x, int y) {
+        const auto p = world_.Device().ReadPixels({}, {x, y, 1, 1});
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    testing::GraphicsWorld world_{{8, 8}, true};
+};
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1};
+const std::vector<int> kRedPixel{255, 0, 0, 255}, kGreenPixel{0, 255, 0, 255};
+
+TEST_F(SceneRenderPassTest, SortingOrderWinsThenFartherZGoesFirstThenCreationOrder) {
+    const struct {
+        const char* what;
+        int redOrder, greenOrder;
+        float redZ, greenZ;
+        std::vector<int> onTop;
+    } cases[] = {
+        {"higher sorting order on top, though created first", 1, 0, 0, 0, kRedPixel},
+        {"nearer z on top, though created first", 0, 0, -1, 0, kRedPixel},
+        {"sorting order beats z", 0, 1, -1, 0, kGreenPixel},
+        {"ties: the later one on top", 0, 0, 0, 0, kGreenPixel},
+    };
+    AddCamera("Main", 0, ~0u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& red = AddSquare("Red", kRed, c.redOrder, c.redZ).GetObject();
+        SceneObject& green = AddSquare("Green", kGreen, c.greenOrder, c.greenZ).GetObject();
+        world_.Render();
+        EXPECT_EQ(FramePixel(4, 4), c.onTop);
+        EXPECT_EQ(FramePixel(0, 0), (std::vector<int>{0, 0, 0, 255})) << "outside: the clear colour";
+        world_.GetRuntime().Scenes().DestroyImmediate(red);
+        world_.GetRuntime().Scenes().DestroyImmediate(green);
+    }
+}
+
+TEST_F(SceneRenderPassTest, CamerasDrawByDepthOnlyTheLayersTheirMasksSelect) {
+    // Created first but deeper: draws second, over the first camera's clear.
+    Camera& overlay = AddCamera("Overlay", 1, 1u << 3);
+    overlay.SetClearMode(Camera::ClearMode::Nothing);
+    AddCamera("Main", 0, 1u << 0);
+    SpriteRenderer& red = AddSquare("Red", kRed, 5, 0, 0);
+    red.GetTransform().SetLocalPosition({-2, 0, 0});
+    SpriteRenderer& green = AddSquare("Green", kGreen, 0, 0, 3);
+    green.GetTransform().SetLocalPosition({2, 0, 0});
+    world_.Render();
+    EXPECT_EQ(FramePixel(2, 4), kRedPixel);
+    EXPECT_EQ(FramePixel(6, 4), kGreenPixel);
+    EXPECT_TRUE(red.IsVisible());
+
+    green.SetEnabled(false);
+    red.GetTransform().SetLocalPosition({20, 0, 0});
+    world_.Render();
+    EXPECT_EQ(FramePixel(6, 4), (std::vector<int>{0, 0, 0, 255}));
+    EXPECT_FALSE(red.IsVisible()) << "out of every camera's view";
+}
+
+TEST_F(SceneRenderPassTest, ParticlesDrawnIntoAnR8TargetReadBackBottomRowFirst) {
+    auto trail = RenderTarget::Create({8, 8, TextureFormat::R8, TextureFilter::Point}, "Trail");
+    AddCamera("Erasing", 0, ~0u).SetTargetTexture(trail);
+    SceneObject& eraser = world_.ActiveScene().CreateRoot("Eraser");
+    eraser.GetTransform().SetLocalPosition({-2.5f, -2.5f, 0});
+    auto& particles = eraser.AddComponent<ParticleSystem>();
+    particles.SetRateOverTime(60);
+    particles.SetStartSize(1);
+    world_.Render();
+
+    const auto pixels = Texture::ReadFrom(*trail, {0, 0, 8, 8})->GetPixels();
+    ASSERT_EQ(pixels.size(), 64u);
+    EXPECT_EQ(pixels[1 * 8 + 1], (Color{1, 0, 0, 1})) << "world (-2.5, -2.5) is pixel (1, 1)";
+    int lit = 0;
+    for (const Color& c : pixels) lit += c.r > 0;
+    EXPECT_EQ(lit, 1);
+    EXPECT_EQ(FramePixel(1, 1), (std::vector<int>{0, 0, 0, 0})) << "the frame was not drawn into";
+}
+
+}  // namespace
+}  // namespace platform
