@@ -1,0 +1,69 @@
+#include "platform/content/AssetData.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/content/ContentError.h"
+
+namespace platform {
+namespace {
+
+void CollectFrom(const nlohmann::json& j, std::vector<std::string>& out) {
+    if (j.is_string()) {
+        out.push_back(j.get<std::string>());
+    } else if (j.is_structured()) {
+        for (const nlohmann::json& item : j) CollectFrom(item, out);
+    }
+}
+
+}  // namespace
+
+AssetData AssetData::Read(std::string path, const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw ContentError(fmt::format("{}: the file cannot be opened", path));
+    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+
+    AssetData data;
+    data.file_ = file;
+    const std::string extension = file.extension().string();
+    if (extension == ".json") {
+        try {
+            data.content_ = nlohmann::json::parse(bytes.begin(), bytes.end());
+        } catch (const nlohmann::json::parse_error& e) {
+            throw ContentError(fmt::format("{}: broken JSON: {}", path, e.what()));
+        }
+    } else if (extension == ".png" || extension == ".svg") {
+        try {
+            data.content_ = ImageDecoder::DecodeBytes(bytes, path);
+        } catch (const ImageError& e) {
+            throw ContentError(e.what());
+        }
+    } else {
+        data.content_ = std::move(bytes);
+    }
+    data.path_ = std::move(path);
+    return data;
+}
+
+const nlohmann::json& AssetData::Json() const {
+    if (const auto* json = std::get_if<nlohmann::json>(&content_)) return *json;
+    throw ContentError(path_ + " is not a JSON file");
+}
+
+const DecodedImage& AssetData::Image() const {
+    if (const auto* image = std::get_if<DecodedImage>(&content_)) return *image;
+    throw ContentError(path_ + " is not an image (.png or .svg)");
+}
+
+const std::vector<std::uint8_t>& AssetData::Bytes() const {
+    if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&content_)) return *bytes;
+    throw ContentError(path_ + " is decoded at load; its raw bytes are not kept");
+}
+
+void AssetData::CollectStrings(std::vector<std::string>& out) const {
+    if (const auto* json = std::get_if<nlohmann::json>(&content_)) CollectFrom(*json, out);
+}
+
+}  // namespace platform

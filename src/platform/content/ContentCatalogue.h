@@ -1,0 +1,103 @@
+// ContentCatalogue: the game's content, loaded on demand without blocking a frame.
+//
+// What it is for: templates (prefabs and scene files) and the assets they
+// name are loaded by address, read and decoded off the main thread, finished
+// and handed out on it.
+//
+// Offers:
+//   - content roots (the game's is <build>/content, a copy of the repo's
+//     content/), indexed on the worker: Initialize, InitializationProgress,
+//     IsInitialized. A load before initialisation waits for the index.
+//   - LoadAsync(address or AssetReference) -> LoadHandle. An address is the
+//     content path without or with ".json" ("stages/Stage12").
+//   - Pump(): the engine calls it once per frame on the main thread, before
+//     the runtime's logic phases, so a load that completes there resumes its
+//     awaiting routine in the same frame. It uploads, test-builds the
+//     template and completes the handle; a broken template is a failed load,
+//     logged with its address, never a crash.
+//   - Release(handle); UnloadUnusedAssets() drops the cache entries of assets
+//     nothing holds any more; Collect() is the forced collection.
+//   - RegisterLoader<T>: how a module's asset type is made from a file.
+//
+// Threads: one worker reads files, parses JSON and decodes images; GPU
+// uploads and object creation happen in Pump on the main thread. Every
+// public call belongs on the main thread.
+//
+// Depends on: ComponentRegistry, SharedAssets, PrefabAsset, LoadHandle,
+// LoadBatch, ContentIndex, AssetCache, AssetLoaders, WorkerThread, Log.
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/content/AssetCache.h"
+#include "platform/content/AssetLoaders.h"
+#include "platform/content/AssetReference.h"
+#include "platform/content/ContentIndex.h"
+#include "platform/content/LoadHandle.h"
+#include "platform/content/WorkerThread.h"
+
+namespace platform {
+
+class ComponentRegistry;
+class SharedAssets;
+
+class ContentCatalogue {
+public:
+    // REGISTRY and SHARED must outlive the catalogue and every template it loads.
+    ContentCatalogue(std::vector<std::filesystem::path> roots, const ComponentRegistry& registry,
+                     const SharedAssets& shared);
+    ~ContentCatalogue();
+    ContentCatalogue(const ContentCatalogue&) = delete;
+    ContentCatalogue& operator=(const ContentCatalogue&) = delete;
+
+    template <class T>
+    void RegisterLoader(AssetLoaders::Loader<T> load) {
+        loaders_.Register<T>(std::move(load));
+    }
+
+    // Starts indexing the content roots; calling it again does nothing.
+    void Initialize();
+    float InitializationProgress() const { return initProgress_; }
+    bool IsInitialized() const { return initialized_; }
+
+    LoadHandle LoadAsync(std::string_view address);
+    LoadHandle LoadAsync(const AssetReference& reference) { return LoadAsync(reference.address); }
+
+    void Pump();
+
+    // The handle (and its copies) no longer holds the template. Releasing an
+    // empty or released handle does nothing.
+    void Release(LoadHandle& handle);
+    void UnloadUnusedAssets();
+    // Unused assets dropped, and freed heap handed back to the system.
+    void Collect();
+
+    // For memory checks: cache entries and loads not yet completed.
+    std::size_t CachedAssetCount() const { return cache_.EntryCount(); }
+    std::size_t LoadsInFlight() const { return inFlight_.size(); }
+
+    // "stages/Stage12" -> "stages/Stage12.json".
+    static std::string ContentPathOf(std::string_view address);
+
+private:
+    void Complete(LoadOperation& op);
+
+    std::vector<std::filesystem::path> roots_;
+    const ComponentRegistry& registry_;
+    const SharedAssets& shared_;
+    AssetLoaders loaders_;
+    AssetCache cache_;
+    ContentIndex index_;  // written once by the worker, before initialized_
+    std::atomic<float> initProgress_{0};
+    std::atomic<bool> initialized_{false};
+    bool initializeStarted_ = false;
+    std::vector<std::shared_ptr<LoadOperation>> inFlight_;
+    WorkerThread worker_;  // last: joined before anything its jobs touch goes
+};
+
+}  // namespace platform
