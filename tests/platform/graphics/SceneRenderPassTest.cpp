@@ -4,8 +4,10 @@
 #include "GraphicsWorld.h"
 
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/Shader.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
 
@@ -117,6 +119,28 @@ TEST_F(SceneRenderPassTest, ParticlesDrawnIntoAnR8TargetReadBackBottomRowFirst) 
     for (const Color& c : pixels) lit += c.r > 0;
     EXPECT_EQ(lit, 1);
     EXPECT_EQ(FramePixel(1, 1), (std::vector<int>{0, 0, 0, 0})) << "the frame was not drawn into";
+}
+
+TEST_F(SceneRenderPassTest, TheErasingMaterialHidesItsSpriteWhereTheMaskIsLitAndGlowsForAHint) {
+    AddCamera("Main", 0, ~0u);
+    SpriteRenderer& picture = AddSquare("Picture", kRed);
+    picture.GetTransform().SetLocalScale({4, 4, 1});  // the whole frame
+    // Lit on the left half of the screen, as if rubbed there.
+    const DecodedImage rubbed{2, 1, {255, 0, 0, 255, 0, 0, 0, 255}};
+    auto erasing = std::make_shared<Material>(Shader::Find("erasing"), "Erasing");
+    erasing->SetTexture("_MaskTex", Texture::FromImage(rubbed, TextureFilter::Point));
+    picture.SetMaterial(erasing);
+    picture.GetMaterial().SetVector("_MinPos", {0, 0, 0, 0});
+    picture.GetMaterial().SetVector("_MaxPos", {1, 1, 0, 0});
+    world_.Render();
+    EXPECT_EQ(FramePixel(1, 4), (std::vector<int>{0, 0, 0, 255})) << "rubbed out: the background shows";
+    EXPECT_EQ(FramePixel(6, 4), kRedPixel);
+
+    picture.GetMaterial().SetInt("_IsHint", 1);
+    picture.GetMaterial().SetFloat("_AnimatedAlpha", 1);
+    world_.Render();
+    EXPECT_GT(FramePixel(6, 4)[1], 100) << "the hint glow shows on what is left";
+    EXPECT_EQ(FramePixel(1, 4), (std::vector<int>{0, 0, 0, 255}));
 }
 
 }  // namespace
