@@ -1,0 +1,38 @@
+// Image: a rectangle of an interface, in a plain colour or showing a sprite.
+//
+// What it offers, Unity's subset: the sprite (none draws a plain colour
+// quad), the colour (multiplied with the sprite), the raycast-target flag,
+// Type Filled with FillAmount 0..1, which shows only the left part of the
+// image (horizontal fill from the left, the only fill the game needs), and
+// PreserveAspect, which fits the sprite into the rect without stretching,
+// placing the slack by the pivot. Drawn stretched over its rect otherwise.
+//
+// Depends on: Graphic, CanvasDrawContext.
+#pragma once
+
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+class Image : public Graphic {
+public:
+    enum class Type { Simple, Filled };
+
+    Image() = default;
+
+    Type GetType() const { return type_; }
+    void SetType(Type type) { type_ = type; }
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+
+    void Draw(CanvasDrawContext& context, const CanvasElement& element) override;
+
+private:
+    Type type_ = Type::Simple;
+    float fillAmount_ = 1;
+    bool preserveAspect_ = false;
+};
+
+}  // namespace platform
