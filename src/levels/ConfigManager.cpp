@@ -53,7 +53,7 @@ std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
 std::string Describe(const LevelSequence& sequence) {
     std::vector<std::string_view> addresses;
     for (const auto& level : sequence.levels) addresses.push_back(level->level);
-    return fmt::format("{} levels: {}", sequence.levels.size(), fmt::join(addresses, ", "));
+    return fmt::format("count {}: {}", sequence.levels.size(), fmt::join(addresses, ", "));
 }
 
 }  // namespace
@@ -65,8 +65,8 @@ void ConfigManager::Init() {
         return;
     }
     levelSequence = GetNewSequenceFromConfigs();
-    platform::Log::Info("level sequence ({}): {}",
-                        levelSequence == serializedLevelSequence ? "serialized" : "remote order",
+    platform::Log::Info("level sequence, {}, {}",
+                        levelSequence == serializedLevelSequence ? "serialized" : "from the remote order",
                         Describe(*levelSequence));
 }
 

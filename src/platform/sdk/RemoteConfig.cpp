@@ -20,6 +20,16 @@ std::optional<std::int32_t> AsInt32(const nlohmann::json& value) {
     return std::nullopt;
 }
 
+// What a value is, in words, without saying what it holds.
+std::string_view KindOf(const nlohmann::json& value) {
+    if (value.is_number_integer()) return "an integer beyond 32 bits";
+    if (value.is_number()) return "a fraction";
+    if (value.is_boolean()) return "a boolean";
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return "null";
+}
+
 }  // namespace
 
 RemoteConfig RemoteConfig::FromJson(const nlohmann::json& document, std::string_view origin) {
@@ -35,9 +45,8 @@ RemoteConfig RemoteConfig::FromJson(const nlohmann::json& document, std::string_
         } else if (const auto number = AsInt32(value)) {
             config.values_.emplace(key, *number);
         } else {
-            const std::string_view kind = value.is_number_integer() ? "an integer beyond 32 bits" : value.type_name();
             Log::Error("remote configuration {}: '{}' is {}, expected a 32-bit integer or a string; ignored", origin,
-                       key, kind);
+                       key, KindOf(value));
         }
     }
     return config;

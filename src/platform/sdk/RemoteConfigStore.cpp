@@ -20,7 +20,8 @@ std::optional<RemoteConfig> ReadConfig(const std::filesystem::path& file) {
     try {
         document = nlohmann::json::parse(in);
     } catch (const nlohmann::json::parse_error& error) {
-        Log::Error("remote configuration {}: not valid JSON: {}", file.string(), error.what());
+        // The parser's own message quotes the text it choked on, which may be a secret.
+        Log::Error("remote configuration {}: not valid JSON (at byte {})", file.string(), error.byte);
         return std::nullopt;
     }
     if (!document.is_object()) {
@@ -59,7 +60,7 @@ RemoteConfig RemoteConfigStore::Load(const std::filesystem::path& dataDir,
     if (givenFile) {
         if (auto config = ReadConfig(*givenFile)) {
             Remember(*config, remembered);
-            Log::Info("remote configuration: {} values from {}", config->Size(), givenFile->string());
+            Log::Info("remote configuration from {}: {} values", givenFile->string(), config->Size());
             return std::move(*config);
         }
         Log::Warning("remote configuration: {} ignored; using the remembered values", givenFile->string());
@@ -68,7 +69,7 @@ RemoteConfig RemoteConfigStore::Load(const std::filesystem::path& dataDir,
     if (!std::filesystem::exists(remembered, error)) return {};
     auto config = ReadConfig(remembered);
     if (!config) return {};
-    Log::Info("remote configuration: {} remembered values from {}", config->Size(), remembered.string());
+    Log::Info("remote configuration remembered in {}: {} values", remembered.string(), config->Size());
     return std::move(*config);
 }
 
