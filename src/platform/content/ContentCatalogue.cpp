@@ -74,7 +74,9 @@ void ContentCatalogue::Complete(LoadOperation& op) {
         if (!op.readError.empty()) throw ContentError(op.readError);
         op.result = std::static_pointer_cast<const PrefabAsset>(op.batch->Provide(op.path, typeid(PrefabAsset)));
     } catch (const std::exception& e) {
-        op.error = fmt::format("cannot load '{}': {}", op.path, e.what());
+        // Template faults already start with the address; file faults may not.
+        const std::string detail = e.what();
+        op.error = detail.starts_with(op.path) ? detail : fmt::format("cannot load '{}': {}", op.path, detail);
         Log::Error("{}", op.error);
     }
     // The decoded files are not needed once the assets are made.

@@ -32,12 +32,12 @@ void ContentIndex::AddTree(const fs::path& root, const fs::path& entry) {
         // emplace keeps the first root's file when a later root repeats a path.
         files_.emplace(file.lexically_relative(root).generic_string(), file);
     };
-    if (fs::is_regular_file(entry, error)) {
+    if (!fs::is_directory(entry, error)) {
         add(entry);
         return;
     }
     for (const fs::directory_entry& item : fs::recursive_directory_iterator(entry, error))
-        if (item.is_regular_file(error)) add(item.path());
+        if (!item.is_directory(error)) add(item.path());
 }
 
 const fs::path* ContentIndex::Find(std::string_view path) const {
