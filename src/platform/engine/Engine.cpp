@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/text/TextSystem.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
 
     const PixelSize renderSize{options_.width, options_.height};
     display_ = Display::Open({options_.headless, renderSize, "Rubout"});
+    graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
     text_ = std::make_unique<TextSystem>(contentRoot_);
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
     runtime_ = std::make_unique<Runtime>(options_.fixedStep);
@@ -49,6 +51,7 @@ Engine::~Engine() {
     runtime_.reset();
     audio_.reset();
     text_.reset();
+    graphics_.reset();
     display_.reset();
     Log::CloseFile();
 }
@@ -83,9 +86,11 @@ void Engine::RunFrame() {
 }
 
 void Engine::Render() {
+    // The frame starts black so that a scene without a camera reads as such.
     RenderDevice& device = GetDevice();
     const PixelSize size = device.GetFrameSize();
     device.BeginPass({}, {0, 0, size.width, size.height}, Color::Black());
+    graphics_->RenderScenes(runtime_->Scenes(), runtime_->GetClock().DeltaTime());
 }
 
 void Engine::TakeScreenshots(std::uint64_t frame) {

@@ -28,6 +28,7 @@
 namespace platform {
 
 class AudioSystem;
+class Graphics;
 class TextSystem;
 
 class Engine {
@@ -47,6 +48,7 @@ public:
     Application& GetApplication() { return application_; }
     StoredSettings& GetSettings() { return settings_; }
     TextSystem& GetText() { return *text_; }
+    Graphics& GetGraphics() { return *graphics_; }
 
     // Runs frames until the window closes, --frames is reached or Quit().
     // Returns the process exit status.
@@ -65,6 +67,7 @@ private:
     StoredSettings settings_;
     Application application_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<TextSystem> text_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<Runtime> runtime_;
