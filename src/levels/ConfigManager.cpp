@@ -86,9 +86,11 @@ const LevelSequence* ConfigManager::GetNewSequenceFromConfigs() {
         if (index < 0 || index > last) index = last;
         levelSequenceTemp->levels.push_back(serialized[static_cast<std::size_t>(index)]);
     }
+    // An order naming no level would leave nothing to play, and the level
+    // arithmetic divides by the number of levels: treat it as a bad remote value.
     if (levelSequenceTemp->levels.empty()) {
         platform::Log::Error("remote gameplay_sequence1 \"{}\" names no level; playing the serialized sequence",
-                               *order);
+                             *order);
         return serializedLevelSequence;
     }
     return levelSequenceTemp.get();
