@@ -7,12 +7,16 @@
 // PreserveAspect, which fits the sprite into the rect without stretching,
 // placing the slack by the pivot. Drawn stretched over its rect otherwise.
 //
-// Depends on: Graphic, CanvasDrawContext.
+// Depends on: Graphic, CanvasDrawContext, graphics (Sprite, Texture).
 #pragma once
+
+#include <memory>
 
 #include "platform/ui/Graphic.h"
 
 namespace platform {
+
+class Sprite;
 
 class Image : public Graphic {
 public:
@@ -20,6 +24,8 @@ public:
 
     Image() = default;
 
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { sprite_ = std::move(sprite); }
     Type GetType() const { return type_; }
     void SetType(Type type) { type_ = type; }
     float FillAmount() const { return fillAmount_; }
@@ -30,6 +36,10 @@ public:
     void Draw(CanvasDrawContext& context, const CanvasElement& element) override;
 
 private:
+    // The part of the rect the sprite covers once its aspect is kept.
+    Rect FitSprite(Rect area, Vec2 pivot) const;
+
+    std::shared_ptr<Sprite> sprite_;
     Type type_ = Type::Simple;
     float fillAmount_ = 1;
     bool preserveAspect_ = false;

@@ -7,6 +7,9 @@
 #include "RecordingDevice.h"
 #include "UiScene.h"
 #include "platform/display/Display.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace platform {
@@ -64,6 +67,24 @@ TEST_F(CanvasRenderPassTest, AFilledImageShowsOnlyItsLeftPart) {
     ASSERT_EQ(device.draws.size(), 1u);
     EXPECT_EQ(device.draws[0].vertices[2].position, (Vec2{100, 40}));
     EXPECT_EQ(device.draws[0].vertices[2].uv, (Vec2{0.25f, 1}));
+}
+
+TEST_F(CanvasRenderPassTest, ASpriteShowsItsPartOfTheTextureAndCanKeepItsAspect) {
+    Graphics graphics(device, RUBOUT_SHADER_DIR);
+    const auto texture = Texture::FromImage({400, 100, std::vector<std::uint8_t>(400 * 100 * 4, 255)});
+    Image& image = AddImage(canvas, "Icon", {300, 300}, {400, 400});
+    image.GetObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});  // 100..500 on both axes
+    image.SetSprite(std::make_shared<Sprite>(texture, Rect{200, 0, 200, 100}));
+    image.SetPreserveAspect(true);
+    pass.Render();
+    ASSERT_EQ(device.draws.size(), 1u);
+    EXPECT_EQ(device.draws[0].texture, texture->Id());
+    const auto& quad = device.draws[0].vertices;
+    EXPECT_EQ(quad[0].uv, (Vec2{0.5f, 0}));
+    EXPECT_EQ(quad[2].uv, (Vec2{1, 1}));
+    // Two to one inside a square: full width, half height, centred by the pivot.
+    EXPECT_EQ(quad[0].position, (Vec2{100, 200}));
+    EXPECT_EQ(quad[2].position, (Vec2{500, 400}));
 }
 
 TEST(CanvasRenderPassOnTheGpu, AnImageLandsWhereItsRectSaysInItsColour) {
