@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -13,9 +12,7 @@ namespace {
 using nlohmann::json;
 
 TEST(LevelSequence, TheShippedSequenceListsTheSixPlannedStagesInOrder) {
-    const char* sourceDir = std::getenv("RUBOUT_SOURCE_DIR");
-    ASSERT_NE(sourceDir, nullptr) << "the test runner sets RUBOUT_SOURCE_DIR to the repository";
-    const std::string file = std::string(sourceDir) + "/content/levels/sequence.json";
+    const std::string file = RUBOUT_CONTENT_DIR "/levels/sequence.json";
     const LevelSequence sequence = LevelSequence::FromJson(json::parse(std::ifstream(file)), file);
     std::vector<std::string> addresses;
     for (const auto& level : sequence.levels) addresses.push_back(level->level);
