@@ -118,14 +118,20 @@ protected:
         std::ofstream(file) << text;
     }
 
-    // Runs frames (catalogue pump first, as the engine does) until DONE holds;
-    // false after a few seconds without it.
+    const std::filesystem::path& Root() const { return root_; }
+
+    // One frame, the catalogue pumped first as the engine does.
+    void RunFrame() {
+        catalogue->Pump();
+        runtime.GetClock().BeginFrame(0);
+        runtime.RunLogicPhases();
+        runtime.RunClosingPhases();
+    }
+
+    // Runs frames until DONE holds; false after a few seconds without it.
     bool RunFramesUntil(const std::function<bool()>& done) {
         for (int frame = 0; frame < 2000; ++frame) {
-            catalogue->Pump();
-            runtime.GetClock().BeginFrame(0);
-            runtime.RunLogicPhases();
-            runtime.RunClosingPhases();
+            RunFrame();
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
