@@ -15,15 +15,9 @@ bool Selectable::IsInteractable() const {
     return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetObject());
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) {
-    if (Graphic* previous = targetGraphic_.Get(); previous && previous != graphic) previous->SetTint(Color::White());
-    targetGraphic_ = graphic;
-    ApplyTint();
-}
-
 void Selectable::SetTransition(Transition transition) {
     transition_ = transition;
-    if (Graphic* target = targetGraphic_.Get(); target && transition_ == Transition::None)
+    if (Graphic* target = targetGraphic.Get(); target && transition_ == Transition::None)
         target->SetTint(Color::White());
     ApplyTint();
 }
@@ -60,11 +54,11 @@ void Selectable::OnUpdate() { ApplyTint(); }
 
 void Selectable::OnDisabled() {
     pointerDown_ = pointerInside_ = false;
-    if (Graphic* target = targetGraphic_.Get()) target->SetTint(Color::White());
+    if (Graphic* target = targetGraphic.Get()) target->SetTint(Color::White());
 }
 
 void Selectable::ApplyTint() {
-    Graphic* target = targetGraphic_.Get();
+    Graphic* target = targetGraphic.Get();
     if (!target || transition_ != Transition::ColorTint || !IsActiveAndEnabled()) return;
     target->SetTint(!IsInteractable() ? colors_.disabled : IsPressed() ? colors_.pressed : colors_.normal);
 }

@@ -38,8 +38,9 @@ public:
     // Went down on the element and is still held over it.
     bool IsPressed() const { return pointerDown_ && pointerInside_; }
 
-    Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
-    void SetTargetGraphic(Graphic* graphic);
+    // The graphic that shows the tint; a plain field, so content can wire it.
+    Handle<Graphic> targetGraphic;
+
     Transition GetTransition() const { return transition_; }
     void SetTransition(Transition transition);
     const ColorBlock& Colors() const { return colors_; }
@@ -63,7 +64,6 @@ private:
     void ApplyTint();
 
     bool interactable_ = true;
-    Handle<Graphic> targetGraphic_;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
     bool pointerDown_ = false;

@@ -31,16 +31,6 @@ float Slider::NormalizedValue() const { return max_ == min_ ? 0.0f : Clamp01((va
 
 void Slider::SetNormalizedValue(float normalized) { SetValue(min_ + (max_ - min_) * Clamp01(normalized)); }
 
-void Slider::SetFillRect(RectTransform* rect) {
-    fillRect_ = rect;
-    UpdateVisuals();
-}
-
-void Slider::SetHandleRect(RectTransform* rect) {
-    handleRect_ = rect;
-    UpdateVisuals();
-}
-
 float Slider::Clamped(float value) const {
     // Not std::clamp: a range set with min above max must not be undefined.
     float clamped = value < min_ ? min_ : value > max_ ? max_ : value;
@@ -58,18 +48,18 @@ void Slider::Set(float value, bool notify) {
 
 void Slider::UpdateVisuals() {
     const float at = NormalizedValue();
-    if (RectTransform* fill = fillRect_.Get()) {
+    if (RectTransform* fill = fillRect.Get()) {
         fill->SetAnchorMin({0, fill->AnchorMin().y});
         fill->SetAnchorMax({at, fill->AnchorMax().y});
     }
-    if (RectTransform* handle = handleRect_.Get()) {
+    if (RectTransform* handle = handleRect.Get()) {
         handle->SetAnchorMin({at, handle->AnchorMin().y});
         handle->SetAnchorMax({at, handle->AnchorMax().y});
     }
 }
 
 const RectTransform* Slider::DragArea() const {
-    for (const RectTransform* driven : {handleRect_.Get(), fillRect_.Get()}) {
+    for (const RectTransform* driven : {handleRect.Get(), fillRect.Get()}) {
         if (!driven) continue;
         if (const SceneObject* parent = driven->GetObject().Parent())
             if (const RectTransform* area = parent->GetComponent<RectTransform>()) return area;

@@ -38,10 +38,9 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float normalized);
 
-    RectTransform* FillRect() const { return fillRect_.Get(); }
-    void SetFillRect(RectTransform* rect);
-    RectTransform* HandleRect() const { return handleRect_.Get(); }
-    void SetHandleRect(RectTransform* rect);
+    // The rects the value drives; plain fields, so content can wire them.
+    Handle<RectTransform> fillRect;
+    Handle<RectTransform> handleRect;
 
     void OnPointerDown(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
@@ -60,8 +59,6 @@ private:
     float max_ = 1;
     float value_ = 0;
     bool wholeNumbers_ = false;
-    Handle<RectTransform> fillRect_;
-    Handle<RectTransform> handleRect_;
 };
 
 }  // namespace platform

@@ -15,7 +15,7 @@ using testing::UiScene;
 class ButtonTest : public UiScene {
 protected:
     ButtonTest() {
-        button.SetTargetGraphic(&image);
+        button.targetGraphic = &image;
         button.OnClick.Attach(this, "count", [this] { ++clicks; });
         Frame();
     }

@@ -12,8 +12,8 @@ using testing::UiScene;
 class SliderTest : public UiScene {
 protected:
     SliderTest() {
-        slider.SetFillRect(&fill);
-        slider.SetHandleRect(&handle);
+        slider.fillRect = &fill;
+        slider.handleRect = &handle;
         slider.SetMaxValue(10);
         slider.OnValueChanged.Attach(this, "count", [this] { ++changes; });
         Frame();
