@@ -81,23 +81,24 @@ void EventSystem::OnUpdate() {
     data_.position = pointer.Position();
     data_.delta = data_.position - lastPosition_;
     lastPosition_ = data_.position;
-    SceneObject* hit = CanvasRaycaster::FindTopMost(data_.position);
-    data_.hit = hit;
+    // Held by handle: any handler below may destroy what was hit.
+    data_.hit = CanvasRaycaster::FindTopMost(data_.position);
+    const Handle<SceneObject>& hit = data_.hit;
 
     const bool pressed = pointer.WasPressedThisFrame();
     const bool released = pointer.WasReleasedThisFrame();
     // Up and down again within one frame: the old press ends first.
     const bool pressedAgain = pressed && released && pointer.IsHeld();
-    if (pressedAgain) EndPress(hit);
+    if (pressedAgain) EndPress(hit.Get());
     if (pressed) {
-        MoveHover(hit);
-        BeginPress(hit);
+        MoveHover(hit.Get());
+        BeginPress(hit.Get());
     } else if (pointer.IsHeld()) {
-        MoveHover(hit);
+        MoveHover(hit.Get());
         if (data_.delta != Vec2{})
             Deliver<DragHandler>(dragTarget_.Get(), "OnDrag", [&](DragHandler& h) { h.OnDrag(data_); });
     }
-    if (released && !pressedAgain) EndPress(hit);
+    if (released && !pressedAgain) EndPress(hit.Get());
 }
 
 void EventSystem::BeginPress(SceneObject* hit) {
@@ -111,9 +112,10 @@ void EventSystem::BeginPress(SceneObject* hit) {
 }
 
 void EventSystem::EndPress(SceneObject* hit) {
+    const Handle<SceneObject> hitHandle(hit);
+    Deliver<PointerUpHandler>(pressed_.Get(), "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
     SceneObject* pressed = pressed_.Get();
-    Deliver<PointerUpHandler>(pressed, "OnPointerUp", [&](PointerUpHandler& h) { h.OnPointerUp(data_); });
-    if (pressed && HandlerObject<PointerClickHandler>(hit) == pressed)
+    if (pressed && HandlerObject<PointerClickHandler>(hitHandle.Get()) == pressed)
         Deliver<PointerClickHandler>(pressed, "OnPointerClick",
                                      [&](PointerClickHandler& h) { h.OnPointerClick(data_); });
     pressed_.Reset();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "UiScene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -34,6 +35,7 @@ struct TapCase {
     const char* name;
     Vec2 down, up;
     int clicks;
+    friend void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ButtonTapTest : public ButtonTest, public ::testing::WithParamInterface<TapCase> {};
@@ -53,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, ButtonTapTest,
 struct BlockCase {
     const char* name;
     std::function<void(Button&)> apply;
+    friend void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ButtonBlockedTest : public ButtonTest, public ::testing::WithParamInterface<BlockCase> {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "UiScene.h"
 #include "platform/ui/CanvasGroup.h"
@@ -38,6 +39,7 @@ struct UpperChange {
     const char* name;
     std::function<void(Image&)> apply;
     bool upperStillWins;
+    friend void PrintTo(const UpperChange& c, std::ostream* os) { *os << c.name; }
 };
 
 class UpperElementChangeTest : public CanvasRaycasterTest, public ::testing::WithParamInterface<UpperChange> {};

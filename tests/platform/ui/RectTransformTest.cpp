@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiScene.h"
 
 namespace platform {
@@ -63,6 +65,7 @@ struct ScalerCase {
     float match;
     float scale;
     Vec2 canvasSize;
+    friend void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CanvasScalerTest : public UiScene, public ::testing::WithParamInterface<ScalerCase> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "UiScene.h"
 
 namespace platform {
@@ -32,6 +34,7 @@ struct ClampCase {
     const char* name;
     bool wholeNumbers;
     float set, expected;
+    friend void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SliderClampTest : public SliderTest, public ::testing::WithParamInterface<ClampCase> {};

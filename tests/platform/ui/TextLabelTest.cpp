@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "RecordingDevice.h"
 #include "UiScene.h"
@@ -60,6 +61,7 @@ struct ChangeCase {
     const char* name;
     std::function<void(TextLabel&)> change;
     bool rasterisesAgain;
+    friend void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TextLabelChangeTest : public TextLabelTest, public ::testing::WithParamInterface<ChangeCase> {};
