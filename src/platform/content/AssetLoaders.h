@@ -10,7 +10,14 @@
 //   // a loader may need other assets of the same load:
 //   auto texture = c.Dependency<Texture>(c.Data().Json().at("texture").get<std::string>());
 //
-// The catalogue registers the PrefabAsset loader itself.
+// A type whose fields may describe it inline (a sprite cut from a sheet) also
+// registers an inline loader, given the description object:
+//
+//   catalogue.RegisterInlineLoader<Sprite>([](const nlohmann::json& d, AssetProvider& assets) { ... });
+//
+// A loader returns null only for an asset this device has no use for (sound
+// that is switched off); the field then reads as none. The catalogue
+// registers the PrefabAsset loader itself.
 //
 // Depends on: AssetData, AssetProvider, ContentError.
 #pragma once
@@ -51,6 +58,8 @@ class AssetLoaders {
 public:
     template <class T>
     using Loader = std::function<std::shared_ptr<T>(AssetContext&)>;
+    template <class T>
+    using InlineLoader = std::function<std::shared_ptr<T>(const nlohmann::json& description, AssetProvider& assets)>;
 
     // Throws std::logic_error when T already has a loader.
     template <class T>
@@ -60,15 +69,25 @@ public:
         });
     }
 
-    bool Handles(std::type_index type) const { return loaders_.contains(type); }
-    // Never null; throws ContentError when TYPE has no loader or the loader fails.
+    template <class T>
+    void RegisterInline(InlineLoader<T> load) {
+        AddInline(typeid(T), [load = std::move(load)](const nlohmann::json& description, AssetProvider& assets)
+                                 -> std::shared_ptr<void> { return load(description, assets); });
+    }
+
+    // Each throws ContentError when TYPE has no such loader or the loader fails.
     std::shared_ptr<void> Load(std::type_index type, AssetContext& context) const;
+    std::shared_ptr<void> LoadInline(std::type_index type, const nlohmann::json& description,
+                                     AssetProvider& assets) const;
 
 private:
     using ErasedLoader = std::function<std::shared_ptr<void>(AssetContext&)>;
+    using ErasedInlineLoader = std::function<std::shared_ptr<void>(const nlohmann::json&, AssetProvider&)>;
     void Add(std::type_index type, ErasedLoader load);
+    void AddInline(std::type_index type, ErasedInlineLoader load);
 
     std::map<std::type_index, ErasedLoader> loaders_;
+    std::map<std::type_index, ErasedInlineLoader> inlineLoaders_;
 };
 
 }  // namespace platform

@@ -17,7 +17,8 @@
 //     logged with its address, never a crash.
 //   - Release(handle); UnloadUnusedAssets() drops the cache entries of assets
 //     nothing holds any more; Collect() is the forced collection.
-//   - RegisterLoader<T>: how a module's asset type is made from a file.
+//   - RegisterLoader<T> / RegisterInlineLoader<T>: how a module's asset type
+//     is made from a file, or from a description inside a field.
 //
 // Threads: one worker reads files, parses JSON and decodes images; GPU
 // uploads and object creation happen in Pump on the main thread. Every
@@ -58,6 +59,10 @@ public:
     template <class T>
     void RegisterLoader(AssetLoaders::Loader<T> load) {
         loaders_.Register<T>(std::move(load));
+    }
+    template <class T>
+    void RegisterInlineLoader(AssetLoaders::InlineLoader<T> load) {
+        loaders_.RegisterInline<T>(std::move(load));
     }
 
     // Starts indexing the content roots; calling it again does nothing.

@@ -46,10 +46,11 @@ void ContentReader::ResolveReferences(const std::function<SceneObject*(std::stri
 
 std::shared_ptr<void> ContentReader::ProvideAsset(std::string_view field, const nlohmann::json& path,
                                                   const std::type_info& type) {
-    if (!path.is_string() || path.get_ref<const std::string&>().empty())
-        Fail(field, fmt::format("expected a content path, got {} {}", path.type_name(), path.dump()));
+    const bool described = path.is_object();
+    if (!described && (!path.is_string() || path.get_ref<const std::string&>().empty()))
+        Fail(field, fmt::format("expected a content path or a description, got {} {}", path.type_name(), path.dump()));
     try {
-        return assets_.Provide(path.get<std::string>(), type);
+        return described ? assets_.ProvideInline(path, type) : assets_.Provide(path.get<std::string>(), type);
     } catch (const std::exception& e) {
         Fail(field, e.what());
     }

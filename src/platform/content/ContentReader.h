@@ -8,6 +8,7 @@
 //   in.ObjectRef(fields, "target", c.target);            // Handle<SceneObject> or Handle<SomeComponent>
 //   in.ObjectRefs(fields, "decoys", c.decoys);           // std::vector<Handle<...>>
 //   auto texture = in.Asset<Texture>(fields, "texture"); // std::shared_ptr<Texture>, loaded with the template
+//                                                        // (a content path, or an inline description object)
 //   c.appManager = in.Shared<AppManager>(fields, "appManager");  // T* from SharedAssets
 //
 // Object references are paths relative to the template's root ("Picture/Cloud";

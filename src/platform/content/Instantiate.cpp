@@ -12,13 +12,20 @@ class TemplateAssets final : public AssetProvider {
 public:
     explicit TemplateAssets(const PrefabAsset& prefab) : prefab_(prefab) {}
     std::shared_ptr<void> Provide(const std::string& path, std::type_index type) override {
-        const auto it = prefab_.Assets().find({path, type});
-        if (it == prefab_.Assets().end())
-            throw ContentError("asset '" + path + "' was not loaded with the template");
-        return it->second;
+        return Find({path, type});
+    }
+    std::shared_ptr<void> ProvideInline(const nlohmann::json& description, std::type_index type) override {
+        return Find(InlineAssetKey(description, type));
     }
 
 private:
+    std::shared_ptr<void> Find(const AssetKey& key) const {
+        const auto it = prefab_.Assets().find(key);
+        if (it == prefab_.Assets().end())
+            throw ContentError("asset '" + key.first + "' was not loaded with the template");
+        return it->second;
+    }
+
     const PrefabAsset& prefab_;
 };
 

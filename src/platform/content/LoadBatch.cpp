@@ -54,7 +54,15 @@ std::shared_ptr<void> LoadBatch::Provide(const std::string& path, std::type_inde
         throw;
     }
     making_.erase(key);
-    cache_.Insert(key, asset);
+    if (asset) cache_.Insert(key, asset);
+    return asset;
+}
+
+std::shared_ptr<void> LoadBatch::ProvideInline(const nlohmann::json& description, std::type_index type) {
+    const AssetKey key = InlineAssetKey(description, type);
+    if (std::shared_ptr<void> alive = cache_.Find(key)) return alive;
+    std::shared_ptr<void> asset = loaders_.LoadInline(type, description, *this);
+    if (asset) cache_.Insert(key, asset);
     return asset;
 }
 

@@ -38,6 +38,7 @@ public:
 
     // Main thread.
     std::shared_ptr<void> Provide(const std::string& path, std::type_index type) override;
+    std::shared_ptr<void> ProvideInline(const nlohmann::json& description, std::type_index type) override;
 
 private:
     std::string path_;

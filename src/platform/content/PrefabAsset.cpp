@@ -81,6 +81,11 @@ public:
         record_[{path, type}] = asset;
         return asset;
     }
+    std::shared_ptr<void> ProvideInline(const nlohmann::json& description, std::type_index type) override {
+        std::shared_ptr<void> asset = inner_.ProvideInline(description, type);
+        record_[InlineAssetKey(description, type)] = asset;
+        return asset;
+    }
 
 private:
     AssetProvider& inner_;
