@@ -14,8 +14,8 @@
 // then spans the screen: Size() is the screen size in canvas units, with the
 // origin at the bottom-left corner, y up, like the pointer.
 //
-// The screen size is the render size in pixels; the engine sets it at start-up
-// and the canvas render pass refreshes it from the frame every frame.
+// The screen size is the render size in pixels; the canvas render pass sets
+// it from the frame when it is made and again every frame.
 //
 // A Canvas below another Canvas adds nothing: it is drawn as part of its root.
 // Depends on: runtime (Component, Handle), render/RenderTypes (PixelSize).

@@ -44,7 +44,10 @@ CanvasRenderPass::CanvasRenderPass(RenderDevice& device, const std::filesystem::
       shader_(BuildShader(device, shaderFolder)),
       white_(CreateWhite(device)),
       batch_(device, shader_),
-      textures_(device) {}
+      textures_(device) {
+    // The event system hit-tests before the first frame is drawn.
+    Canvas::SetScreenSize(device.GetFrameSize());
+}
 
 CanvasRenderPass::~CanvasRenderPass() {
     device_.DestroyTexture(white_);

@@ -6,7 +6,8 @@
 // in its own canvas units. Every element is drawn with its colour times the
 // canvas groups' alpha; consecutive quads that share a texture go to the
 // device as one batch (so runs of plain images cost one draw).
-// The pass owns its shader (the engine's sprite shader: texture times vertex
+// Making the pass also tells the canvases the screen size, so hit testing
+// is right from the first frame. The pass owns its shader (the engine's sprite shader: texture times vertex
 // colour), a white texture for plain quads and the textures of text labels.
 //
 //   CanvasRenderPass canvasPass(device, contentRoot / "shaders", &text.Rasterizer());
