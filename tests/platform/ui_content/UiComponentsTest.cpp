@@ -35,6 +35,9 @@ public:
         if (type != typeid(Sprite)) throw ContentError("only sprites here");
         return sprite;
     }
+    std::shared_ptr<void> ProvideInline(const nlohmann::json&, std::type_index type) override {
+        return Provide({}, type);
+    }
     std::shared_ptr<Sprite> sprite = Sprite::Whole(Texture::FromImage({2, 2, std::vector<std::uint8_t>(16, 255)}));
 };
 
