@@ -18,11 +18,13 @@ namespace {
 using testing::RecordingDevice;
 using testing::UiScene;
 
+constexpr const char* kShaders = RUBOUT_SOURCE_DIR "/content/shaders";
+
 class CanvasRenderPassTest : public UiScene {
 protected:
     // Half the reference resolution: canvas units are two screen pixels.
     RecordingDevice device{{540, 960}};
-    CanvasRenderPass pass{device, RUBOUT_SHADER_DIR, nullptr};
+    CanvasRenderPass pass{device, kShaders, nullptr};
 };
 
 TEST_F(CanvasRenderPassTest, DrawsCanvasesBySortingOrderDepthFirstWithTheGroupsAlpha) {
@@ -70,7 +72,7 @@ TEST_F(CanvasRenderPassTest, AFilledImageShowsOnlyItsLeftPart) {
 }
 
 TEST_F(CanvasRenderPassTest, ASpriteShowsItsPartOfTheTextureAndCanKeepItsAspect) {
-    Graphics graphics(device, RUBOUT_SHADER_DIR);
+    Graphics graphics(device, kShaders);
     const auto texture = Texture::FromImage({400, 100, std::vector<std::uint8_t>(400 * 100 * 4, 255)});
     Image& image = AddImage(canvas, "Icon", {300, 300}, {400, 400});
     image.GetObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});  // 100..500 on both axes
@@ -104,7 +106,7 @@ TEST(CanvasRenderPassOnTheGpu, AnImageLandsWhereItsRectSaysInItsColour) {
     rect.GetObject().AddComponent<Image>().SetColor({1, 0, 0, 1});
 
     RenderDevice& device = display->GetDevice();
-    CanvasRenderPass pass(device, RUBOUT_SHADER_DIR, nullptr);
+    CanvasRenderPass pass(device, kShaders, nullptr);
     device.BeginPass({}, {0, 0, 54, 96}, Color::Black());
     pass.Render();
 

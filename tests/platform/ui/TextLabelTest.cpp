@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextLabelTest, TheCanvasPassUploadsAnUnchangedLabelOnceAndDrawsItAtItsScreenSize) {
     RecordingDevice device{{540, 960}};
-    CanvasRenderPass pass(device, RUBOUT_SHADER_DIR, &text.Rasterizer());
+    CanvasRenderPass pass(device, RUBOUT_SOURCE_DIR "/content/shaders", &text.Rasterizer());
     label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     pass.Render();
     pass.Render();

@@ -51,7 +51,7 @@ protected:
     }
 
     NullRenderDevice device{{540, 960}};
-    Graphics graphics{device, RUBOUT_SHADER_DIR};
+    Graphics graphics{device, RUBOUT_SOURCE_DIR "/content/shaders"};
     Runtime runtime;
     TextSystem text{ContentRoot()};
     ComponentRegistry registry;
