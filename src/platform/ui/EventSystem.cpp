@@ -125,11 +125,12 @@ void EventSystem::EndPress(SceneObject* hit) {
 }
 
 void EventSystem::MoveHover(SceneObject* hit) {
-    SceneObject* target = HandlerObject<PointerEnterHandler>(hit);
-    if (target == hovered_.Get()) return;
+    const Handle<SceneObject> target(HandlerObject<PointerEnterHandler>(hit));
+    if (target == hovered_) return;
     Deliver<PointerExitHandler>(hovered_.Get(), "OnPointerExit", [&](PointerExitHandler& h) { h.OnPointerExit(data_); });
     hovered_ = target;
-    Deliver<PointerEnterHandler>(target, "OnPointerEnter", [&](PointerEnterHandler& h) { h.OnPointerEnter(data_); });
+    Deliver<PointerEnterHandler>(target.Get(), "OnPointerEnter",
+                                 [&](PointerEnterHandler& h) { h.OnPointerEnter(data_); });
 }
 
 }  // namespace platform
