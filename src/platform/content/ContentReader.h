@@ -5,6 +5,8 @@
 // default" (or "none" for references):
 //
 //   in.Read(fields, "sortingOrder", c.sortingOrder);     // plain values, see ContentValue
+//   in.ReadInto(fields, "color", c.GetColor(), [&](Color v) { c.SetColor(v); });
+//   in.ReadEnum(fields, "clearMode", {{"SolidColor", Mode::Solid}, {"Nothing", Mode::None}}, mode);
 //   in.ObjectRef(fields, "target", c.target);            // Handle<SceneObject> or Handle<SomeComponent>
 //   in.ObjectRefs(fields, "decoys", c.decoys);           // std::vector<Handle<...>>
 //   auto texture = in.Asset<Texture>(fields, "texture"); // std::shared_ptr<Texture>, loaded with the template
@@ -22,11 +24,13 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +57,33 @@ public:
         } catch (const ContentValueError& e) {
             Fail(field, e.what());
         }
+    }
+
+    // For values kept behind a setter: SET gets the value read, starting from
+    // CURRENT, and is not called when FIELD is absent.
+    template <class T, class Set>
+    void ReadInto(const nlohmann::json& fields, std::string_view field, T current, Set&& set) {
+        if (!Find(fields, field)) return;
+        Read(fields, field, current);
+        set(std::move(current));
+    }
+
+    // An enumeration written as one of NAMES: { {"None", Mode::None}, ... }.
+    template <class E>
+    void ReadEnum(const nlohmann::json& fields, std::string_view field,
+                  std::initializer_list<std::pair<std::string_view, E>> names, E& value) {
+        if (!Find(fields, field)) return;
+        std::string name;
+        Read(fields, field, name);
+        std::string known;
+        for (const auto& [candidate, meaning] : names) {
+            if (candidate == name) {
+                value = meaning;
+                return;
+            }
+            known += (known.empty() ? "" : ", ") + std::string(candidate);
+        }
+        Fail(field, "\"" + name + "\" is none of " + known);
     }
 
     template <class T>

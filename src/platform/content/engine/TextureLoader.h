@@ -1,0 +1,14 @@
+// TextureLoader: textures from art files ("art/cloud.svg", "art/mask.png").
+//
+// The worker has decoded the file (SVGs rasterised at 100 px per world unit);
+// this uploads it to the render device on the main thread, linear filtering,
+// named after its content path. Depends on graphics/Texture and a current Graphics.
+#pragma once
+
+namespace platform {
+
+class ContentCatalogue;
+
+void RegisterTextureLoader(ContentCatalogue& catalogue);
+
+}  // namespace platform
