@@ -37,8 +37,9 @@ public:
     // with the asset; the caller adds where it was asked for. Null only when
     // the type's loader says this device has no use for it (sound off).
     virtual std::shared_ptr<void> Provide(const std::string& path, std::type_index type) = 0;
-    // The same for an inline DESCRIPTION (a JSON object).
-    virtual std::shared_ptr<void> ProvideInline(const nlohmann::json& description, std::type_index type) = 0;
+    // The same for an inline DESCRIPTION (a JSON object). A provider that
+    // knows no inline assets (a test's) refuses them.
+    virtual std::shared_ptr<void> ProvideInline(const nlohmann::json& description, std::type_index type);
 };
 
 }  // namespace platform
