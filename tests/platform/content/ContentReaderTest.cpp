@@ -14,13 +14,15 @@ constexpr const char* kStage = R"({
   "name": "Stage",
   "components": [ { "type": "Follower", "target": "Picture/Cloud", "marker": "Picture",
                     "decoys": ["", null, "Picture/Cloud"], "speed": 3, "offset": [1, 2],
-                    "settings": "Settings" } ],
+                    "settings": "Settings", "next": "stages/Later" } ],
   "children": [ { "name": "Picture", "components": [ { "type": "Marker", "id": 5 } ],
                   "children": [ { "name": "Cloud" } ] } ]
 })";
 
 TEST_F(ContentReaderTest, ReferencesReachObjectsByPathAndComponentsByType) {
     Write("prefabs/Stage.json", kStage);
+    // Broken on purpose: an on-demand reference must not load with its owner.
+    Write("stages/Later.json", "{ not json");
     LoadHandle handle = LoadNow("prefabs/Stage");
     ASSERT_TRUE(handle.Succeeded()) << handle.Error();
 
@@ -38,6 +40,7 @@ TEST_F(ContentReaderTest, ReferencesReachObjectsByPathAndComponentsByType) {
     EXPECT_EQ(follower.speed, 3);
     EXPECT_EQ(follower.offset, (Vec3{1, 2, 0}));
     EXPECT_EQ(follower.settings, &settings);
+    EXPECT_EQ(follower.next.address, "stages/Later");
 }
 
 TEST_F(ContentReaderTest, MissingFieldsKeepTheirDefaultsAndPresentOnesAreRead) {
@@ -115,6 +118,9 @@ const BrokenCase kBrokenCases[] = {
     {"ReferenceThatIsNotAPath",
      R"({ "name": "Stage", "components": [ { "type": "Follower", "decoys": [ "", 4 ] } ] })",
      {"prefabs/Broken.json", "Follower.decoys[1]", "expected an object path"}},
+    {"OnDemandReferenceWithItsExtension",
+     R"({ "name": "Stage", "components": [ { "type": "Follower", "next": "stages/Later.json" } ] })",
+     {"prefabs/Broken.json", "Follower.next", "without \".json\""}},
     {"UnknownSharedAsset",
      R"({ "name": "Stage", "components": [ { "type": "Follower", "settings": "Audio" } ] })",
      {"prefabs/Broken.json", "Follower.settings", "'Audio'"}},

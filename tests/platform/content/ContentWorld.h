@@ -47,6 +47,7 @@ public:
     int speed = 1;
     Vec3 offset;
     Settings* settings = nullptr;
+    AssetReference next;
     bool wiredAtCreation = false;
 
 protected:
@@ -96,6 +97,7 @@ protected:
             in.Read(fields, "speed", c.speed);
             in.Read(fields, "offset", c.offset);
             c.settings = in.Shared<Settings>(fields, "settings");
+            in.Read(fields, "next", c.next);
         });
         registry.Register<Picture>("Picture", [](Picture& c, const nlohmann::json& fields, ContentReader& in) {
             c.texture = in.Asset<DeviceTexture>(fields, "texture");
