@@ -20,7 +20,7 @@ void CollectFrom(const nlohmann::json& j, std::vector<std::string>& out) {
 
 }  // namespace
 
-AssetData AssetData::Read(std::string path, const std::filesystem::path& file) {
+AssetData AssetData::Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw ContentError(fmt::format("{}: the file cannot be opened", path));
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
@@ -39,6 +39,12 @@ AssetData AssetData::Read(std::string path, const std::filesystem::path& file) {
             data.content_ = ImageDecoder::DecodeBytes(bytes, path);
         } catch (const ImageError& e) {
             throw ContentError(e.what());
+        }
+    } else if (const auto decoder = decoders.find(extension); decoder != decoders.end()) {
+        try {
+            data.content_ = decoder->second(bytes, path);
+        } catch (const std::exception& e) {
+            throw ContentError(fmt::format("{}: {}", path, e.what()));
         }
     } else {
         data.content_ = std::move(bytes);
@@ -60,6 +66,11 @@ const DecodedImage& AssetData::Image() const {
 const std::vector<std::uint8_t>& AssetData::Bytes() const {
     if (const auto* bytes = std::get_if<std::vector<std::uint8_t>>(&content_)) return *bytes;
     throw ContentError(path_ + " is decoded at load; its raw bytes are not kept");
+}
+
+const std::shared_ptr<void>& AssetData::Decoded() const {
+    if (const auto* decoded = std::get_if<std::shared_ptr<void>>(&content_)) return *decoded;
+    throw ContentError(path_ + " has no decoder for its kind of file");
 }
 
 void AssetData::CollectStrings(std::vector<std::string>& out) const {

@@ -2,15 +2,19 @@
 //
 // The worker reads each file a load needs and leaves it ready for the main
 // thread's finishing step: JSON parsed (.json), images decoded to RGBA8
-// (.png, .svg), anything else (audio, fonts) as raw bytes. The loader of an
-// asset type then turns it into the asset (uploading a texture, opening a
-// sound) on the main thread.
+// (.png, .svg), files with a registered decoder decoded by it (sounds),
+// anything else as raw bytes. The loader of an asset type then turns it into
+// the asset (uploading a texture) on the main thread.
 //
 // Depends on: image/ImageDecoder, nlohmann-json, ContentError.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -21,20 +25,28 @@
 
 namespace platform {
 
+// Turns a file's bytes into something on the worker (a decoded sound); may
+// return null when the file is of no use on this device.
+using FileDecoder = std::function<std::shared_ptr<void>(std::span<const std::uint8_t> bytes, const std::string& path)>;
+using FileDecoders = std::map<std::string, FileDecoder>;  // by extension, ".ogg"
+
 class AssetData {
 public:
     // Reads FILE as the content at PATH. Throws ContentError naming PATH.
-    static AssetData Read(std::string path, const std::filesystem::path& file);
+    static AssetData Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders = {});
 
     const std::string& Path() const { return path_; }
     const std::filesystem::path& File() const { return file_; }
 
     bool IsJson() const { return std::holds_alternative<nlohmann::json>(content_); }
     bool IsImage() const { return std::holds_alternative<DecodedImage>(content_); }
+    bool IsDecoded() const { return std::holds_alternative<std::shared_ptr<void>>(content_); }
     // Each throws ContentError when the file is of another kind.
     const nlohmann::json& Json() const;
     const DecodedImage& Image() const;
     const std::vector<std::uint8_t>& Bytes() const;
+    // What the extension's FileDecoder made (possibly null).
+    const std::shared_ptr<void>& Decoded() const;
 
     // Every string value of a JSON document, where its references hide.
     void CollectStrings(std::vector<std::string>& out) const;
@@ -42,7 +54,7 @@ public:
 private:
     std::string path_;
     std::filesystem::path file_;
-    std::variant<std::vector<std::uint8_t>, nlohmann::json, DecodedImage> content_;
+    std::variant<std::vector<std::uint8_t>, nlohmann::json, DecodedImage, std::shared_ptr<void>> content_;
 };
 
 }  // namespace platform

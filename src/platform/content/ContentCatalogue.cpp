@@ -52,7 +52,7 @@ LoadHandle ContentCatalogue::LoadAsync(std::string_view address) {
     worker_.Post([this, op] {
         if (!op->released) {
             try {
-                op->batch->ReadFiles(index_, op->progress);
+                op->batch->ReadFiles(index_, decoders_, op->progress);
             } catch (const std::exception& e) {
                 op->readError = e.what();
             }

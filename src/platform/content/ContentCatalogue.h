@@ -64,6 +64,12 @@ public:
     void RegisterInlineLoader(AssetLoaders::InlineLoader<T> load) {
         loaders_.RegisterInline<T>(std::move(load));
     }
+    // Files with EXTENSION (".ogg") are decoded by DECODE on the worker; the
+    // type's loader finds the result in AssetData::Decoded. Register decoders
+    // before the first load: the worker reads them without a lock.
+    void RegisterFileDecoder(std::string extension, FileDecoder decode) {
+        decoders_[std::move(extension)] = std::move(decode);
+    }
 
     // Starts indexing the content roots; calling it again does nothing.
     void Initialize();
@@ -96,6 +102,7 @@ private:
     const ComponentRegistry& registry_;
     const SharedAssets& shared_;
     AssetLoaders loaders_;
+    FileDecoders decoders_;
     AssetCache cache_;
     ContentIndex index_;  // written once by the worker, before initialized_
     std::atomic<float> initProgress_{0};

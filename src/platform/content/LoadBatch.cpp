@@ -11,7 +11,7 @@ namespace platform {
 LoadBatch::LoadBatch(std::string path, AssetCache& cache, const AssetLoaders& loaders)
     : path_(std::move(path)), cache_(cache), loaders_(loaders) {}
 
-void LoadBatch::ReadFiles(const ContentIndex& index, std::atomic<float>& progress) {
+void LoadBatch::ReadFiles(const ContentIndex& index, const FileDecoders& decoders, std::atomic<float>& progress) {
     if (!index.Find(path_)) throw ContentError(fmt::format("no content at '{}'", path_));
     std::deque<std::string> queue{path_};
     std::set<std::string> seen{path_};
@@ -20,7 +20,7 @@ void LoadBatch::ReadFiles(const ContentIndex& index, std::atomic<float>& progres
         const std::string path = std::move(queue.front());
         queue.pop_front();
         try {
-            AssetData data = AssetData::Read(path, *index.Find(path));
+            AssetData data = AssetData::Read(path, *index.Find(path), decoders);
             std::vector<std::string> strings;
             data.CollectStrings(strings);
             for (std::string& mentioned : strings)

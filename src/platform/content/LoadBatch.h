@@ -34,7 +34,7 @@ public:
 
     // Worker thread. Throws ContentError when PATH itself cannot be read;
     // other files that fail are left out, and fail when asked for.
-    void ReadFiles(const ContentIndex& index, std::atomic<float>& progress);
+    void ReadFiles(const ContentIndex& index, const FileDecoders& decoders, std::atomic<float>& progress);
 
     // Main thread.
     std::shared_ptr<void> Provide(const std::string& path, std::type_index type) override;

@@ -8,7 +8,9 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentCatalogue.h"
 #include "platform/content/Instantiate.h"
@@ -52,6 +54,24 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return handle;
+    }
+
+    // A tenth of a second of 8-bit mono silence at 8 kHz, as a WAV file.
+    void WriteWav(const std::string& path) {
+        const std::uint32_t samples = 800;
+        std::string wav;
+        auto put = [&](std::uint32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<char>(value >> (8 * i) & 0xff));
+        };
+        wav += "RIFF";
+        put(36 + samples, 4);
+        wav += "WAVEfmt ";
+        put(16, 4), put(1, 2), put(1, 2), put(8000, 4), put(8000, 4), put(1, 2), put(8, 2);
+        wav += "data";
+        put(samples, 4);
+        wav.append(samples, static_cast<char>(128));
+        std::filesystem::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path, std::ios::binary) << wav;
     }
 
     std::size_t LiveTextures() const { return device_.GetLiveCounts().textures; }
@@ -115,6 +135,19 @@ TEST_F(EngineContentTest, AStageReadsItsSpritesMaterialsCameraAndSound) {
     catalogue_.Release(handle);
     runtime_.Scenes().DestroyImmediate(stage);
     EXPECT_EQ(LiveTextures(), 0u);
+}
+
+TEST_F(EngineContentTest, AnAudioSourceGetsItsClipDecodedWithTheLoad) {
+    AudioSystem audio(AudioDevice::Silent);
+    if (!audio.IsOpen()) GTEST_SKIP() << "no audio device, not even the silent one";
+    WriteWav("audio/beep.wav");
+    Write("prefabs/Beeper.json", R"({ "components": [ { "type": "AudioSource", "clip": "audio/beep.wav" } ] })");
+
+    LoadHandle handle = LoadNow("prefabs/Beeper");
+    ASSERT_TRUE(handle.Succeeded()) << handle.Error();
+    SceneObject& beeper = Instantiate(handle.Asset());
+    EXPECT_NE(beeper.GetComponent<AudioSource>()->Clip(), nullptr);
+    runtime_.Scenes().DestroyImmediate(beeper);
 }
 
 TEST_F(EngineContentTest, BrokenGraphicsContentNamesWhatIsWrong) {
