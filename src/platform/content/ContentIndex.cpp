@@ -15,7 +15,8 @@ ContentIndex ContentIndex::Build(const std::vector<fs::path>& roots, const std::
             Log::Warning("content root {} is not a folder; skipped", root.string());
             continue;
         }
-        for (const fs::directory_entry& entry : fs::directory_iterator(root, error)) entries.emplace_back(root, entry.path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(root, error))
+            entries.emplace_back(root, entry.path());
     }
     ContentIndex index;
     for (std::size_t i = 0; i < entries.size(); ++i) {

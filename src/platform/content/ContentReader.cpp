@@ -29,7 +29,8 @@ void ContentReader::SetContext(const SceneObject* object, std::string component)
 
 void ContentReader::Defer(std::string field, const nlohmann::json& path, const std::type_info& type,
                           Assignment assign) {
-    if (!path.is_string()) Fail(field, fmt::format("expected an object path, got {} {}", path.type_name(), path.dump()));
+    if (!path.is_string())
+        Fail(field, fmt::format("expected an object path, got {} {}", path.type_name(), path.dump()));
     references_.push_back({Where(field), path.get<std::string>(), ReadableTypeName(type), std::move(assign)});
 }
 
@@ -57,7 +58,8 @@ std::shared_ptr<void> ContentReader::ProvideAsset(std::string_view field, const 
 }
 
 const std::string& ContentReader::SharedName(std::string_view field, const nlohmann::json& name) const {
-    if (!name.is_string()) Fail(field, fmt::format("expected a shared asset name, got {} {}", name.type_name(), name.dump()));
+    if (!name.is_string())
+        Fail(field, fmt::format("expected a shared asset name, got {} {}", name.type_name(), name.dump()));
     return name.get_ref<const std::string&>();
 }
 

@@ -90,7 +90,8 @@ public:
     void ObjectRef(const nlohmann::json& fields, std::string_view field, Handle<T>& target) {
         target.Reset();
         if (const nlohmann::json* path = Find(fields, field))
-            Defer(std::string(field), *path, typeid(T), [&target](SceneObject& object) { return Assign(object, target); });
+            Defer(std::string(field), *path, typeid(T),
+                  [&target](SceneObject& object) { return Assign(object, target); });
     }
 
     template <class T>

@@ -27,7 +27,8 @@ public:
             Field(*transform, "rotation", node.rotation, path, "transform.");
             Field(*transform, "scale", node.scale, path, "transform.");
         }
-        for (const nlohmann::json& component : List(j, "components", path)) node.components.push_back(Component(component, path, node.components.size()));
+        for (const nlohmann::json& component : List(j, "components", path))
+            node.components.push_back(Component(component, path, node.components.size()));
         for (const nlohmann::json& child : List(j, "children", path)) node.children.push_back(Node(child, path));
         return node;
     }

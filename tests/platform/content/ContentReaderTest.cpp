@@ -96,12 +96,14 @@ TEST_P(BrokenTemplateTest, FailsItsLoadNamingPrefabObjectAndField) {
     EXPECT_FALSE(handle.Succeeded());
     EXPECT_THROW(handle.Asset(), ContentError);
     EXPECT_GT(Log::ErrorCount(), errorsBefore) << "a failed load reaches the error log";
-    for (const char* mention : GetParam().mentions) EXPECT_NE(handle.Error().find(mention), std::string::npos) << handle.Error();
+    for (const char* mention : GetParam().mentions)
+        EXPECT_NE(handle.Error().find(mention), std::string::npos) << handle.Error();
 }
 
 const BrokenCase kBrokenCases[] = {
     {"MissingPath",
-     R"({ "name": "Stage", "children": [ { "name": "Picture", "components": [ { "type": "Follower", "target": "Cloud" } ] } ] })",
+     R"({ "name": "Stage", "children": [ { "name": "Picture",
+          "components": [ { "type": "Follower", "target": "Cloud" } ] } ] })",
      {"prefabs/Broken.json", "'Stage/Picture'", "Follower.target", "'Cloud'"}},
     {"ReferencedObjectLacksTheComponent",
      R"({ "name": "Stage", "components": [ { "type": "Follower", "marker": "" } ] })",

@@ -34,8 +34,8 @@ protected:
     EngineContentTest() {
         std::filesystem::create_directories(root_);
         RegisterEngineContent(registry_, catalogue_);
-        Write("art/sheet.svg",
-              R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="red"/></svg>)");
+        Write("art/sheet.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">
+                                    <rect width="40" height="20" fill="red"/></svg>)");
         Write("materials/Erase.json", R"({ "shader": "sprite", "blend": "Additive",
           "textures": { "_MaskTex": "art/sheet.svg" }, "floats": { "_IsHint": 1 },
           "vectors": { "_MinPos": [1, 2] }, "ints": { "_Steps": 4 } })");
@@ -160,7 +160,8 @@ TEST_F(EngineContentTest, BrokenGraphicsContentNamesWhatIsWrong) {
          "Camera.clearMode: \"Sometimes\" is none of SolidColor, Nothing"},
     };
     Write("materials/Odd.json", R"({ "blend": "Sparkly" })");
-    for (std::size_t i = 0; i < std::size(cases); ++i) Write("prefabs/Broken" + std::to_string(i) + ".json", cases[i].first);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        Write("prefabs/Broken" + std::to_string(i) + ".json", cases[i].first);
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         LoadHandle handle = LoadNow("prefabs/Broken" + std::to_string(i));
