@@ -1,9 +1,11 @@
 // main(): the composition root. It parses the command line, starts the
 // engine, wires the game's shared assets and components the way an editor
-// would, starts the first scene and runs the frames.
+// would, starts the boot routine that opens the first scene, and runs the
+// frames.
 #include <cstdio>
 #include <exception>
 
+#include "GameAssets.h"
 #include "platform/base/CommandLine.h"
 #include "platform/base/Log.h"
 #include "platform/base/ScriptedInput.h"
@@ -33,7 +35,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        rubout::GameAssets assets;  // outlives the engine's scene objects
         platform::Engine engine(options, ContentRootBeside(argv[0]));
+        assets.Wire(engine);
+        engine.GetRuntime().Routines().Start(assets.Boot(engine), {}, "boot");
         return engine.Run();
     } catch (const platform::ScriptedInputError& e) {
         std::fprintf(stderr, "rubout: %s\n", e.what());

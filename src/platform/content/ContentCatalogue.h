@@ -80,6 +80,10 @@ public:
     LoadHandle LoadAsync(const AssetReference& reference) { return LoadAsync(reference.address); }
 
     void Pump();
+    // Blocks until the worker has read and decoded everything asked so far,
+    // so that the next Pump completes those loads. For fixed-step runs, which
+    // must take the same frames every time.
+    void FinishBackgroundWork() { worker_.WaitUntilIdle(); }
 
     // The handle (and its copies) no longer holds the template. Releasing an
     // empty or released handle does nothing.

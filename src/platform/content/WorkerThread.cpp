@@ -11,6 +11,7 @@ WorkerThread::~WorkerThread() {
         jobs_.clear();
     }
     wake_.notify_one();
+    idle_.notify_all();
     thread_.join();
 }
 
@@ -22,15 +23,23 @@ void WorkerThread::Post(std::function<void()> job) {
     wake_.notify_one();
 }
 
+void WorkerThread::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return stopping_ || (jobs_.empty() && !busy_); });
+}
+
 void WorkerThread::Run() {
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(mutex_);
+            busy_ = false;
+            if (jobs_.empty()) idle_.notify_all();
             wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            busy_ = true;
         }
         job();
     }

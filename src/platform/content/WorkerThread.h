@@ -25,12 +25,17 @@ public:
 
     // JOB must not throw; it runs on the worker.
     void Post(std::function<void()> job);
+    // Blocks until every job posted so far has run. Fixed-step runs use it so
+    // that a load always takes the same number of frames.
+    void WaitUntilIdle();
 
 private:
     void Run();
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool busy_ = false;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::thread thread_;  // last: started once the queue exists

@@ -6,7 +6,10 @@
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
+#include "platform/content/engine/EngineContent.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/CanvasRenderPass.h"
+#include "platform/ui_content/UiComponents.h"
 #include "platform/text/TextSystem.h"
 
 namespace platform {
@@ -42,13 +45,25 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
     text_ = std::make_unique<TextSystem>(contentRoot_);
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
+    canvas_ = std::make_unique<CanvasRenderPass>(display_->GetDevice(), contentRoot_ / "shaders", &text_->Rasterizer());
+
+    content_ = std::make_unique<ContentCatalogue>(std::vector{contentRoot_}, registry_, shared_);
+    RegisterEngineContent(registry_, *content_);
+    RegisterUiComponents(registry_, text_->Fonts());
+    content_->Initialize();
+    sceneSource_ = std::make_unique<ContentSceneSource>(*content_);
+
     runtime_ = std::make_unique<Runtime>(options_.fixedStep);
+    runtime_->Scenes().SetSceneSource(sceneSource_.get());
     input_ = std::make_unique<FrameInput>(renderSize, LoadScript(options_));
 }
 
 Engine::~Engine() {
     // Scene objects may hold textures, voices and fonts: they go first.
     runtime_.reset();
+    sceneSource_.reset();
+    content_.reset();
+    canvas_.reset();
     audio_.reset();
     text_.reset();
     graphics_.reset();
@@ -73,6 +88,8 @@ void Engine::RunFrame() {
     const std::uint64_t frame = clock.FrameCount() - 1;
 
     runtime_->GetPointer().BeginFrame(input_->Collect(frame, display_->PollEvents()));
+    if (options_.fixedStep) content_->FinishBackgroundWork();
+    content_->Pump();
     runtime_->RunLogicPhases();
     Render();
     runtime_->RunClosingPhases();
@@ -91,6 +108,7 @@ void Engine::Render() {
     const PixelSize size = device.GetFrameSize();
     device.BeginPass({}, {0, 0, size.width, size.height}, Color::Black());
     graphics_->RenderScenes(runtime_->Scenes(), runtime_->GetClock().DeltaTime());
+    canvas_->Render();
 }
 
 void Engine::TakeScreenshots(std::uint64_t frame) {

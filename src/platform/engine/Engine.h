@@ -20,6 +20,10 @@
 
 #include "platform/base/CommandLine.h"
 #include "platform/base/StoredSettings.h"
+#include "platform/content/ComponentRegistry.h"
+#include "platform/content/ContentCatalogue.h"
+#include "platform/content/ContentSceneSource.h"
+#include "platform/content/SharedAssets.h"
 #include "platform/display/Display.h"
 #include "platform/engine/FrameInput.h"
 #include "platform/runtime/Runtime.h"
@@ -28,6 +32,7 @@
 namespace platform {
 
 class AudioSystem;
+class CanvasRenderPass;
 class Graphics;
 class TextSystem;
 
@@ -49,6 +54,11 @@ public:
     StoredSettings& GetSettings() { return settings_; }
     TextSystem& GetText() { return *text_; }
     Graphics& GetGraphics() { return *graphics_; }
+    // Game modules register their components here before the first load.
+    ComponentRegistry& GetRegistry() { return registry_; }
+    // The shared configuration assets content refers to by name.
+    SharedAssets& GetSharedAssets() { return shared_; }
+    ContentCatalogue& GetContent() { return *content_; }
 
     // Runs frames until the window closes, --frames is reached or Quit().
     // Returns the process exit status.
@@ -70,6 +80,13 @@ private:
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<TextSystem> text_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<CanvasRenderPass> canvas_;
+    // Templates refer to the registry and the shared assets; scene objects to
+    // the assets of the catalogue: they outlive the runtime.
+    ComponentRegistry registry_;
+    SharedAssets shared_;
+    std::unique_ptr<ContentCatalogue> content_;
+    std::unique_ptr<ContentSceneSource> sceneSource_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<FrameInput> input_;
     bool quitRequested_ = false;

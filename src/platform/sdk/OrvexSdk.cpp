@@ -31,8 +31,11 @@ const RemoteConfig& OrvexSdk::GetRemoteConfig() {
     return remoteConfig_;
 }
 
-void OrvexSdk::CollectStartUp() {
+void OrvexSdk::FinishStartUp() { CollectStartUp(true); }
+
+void OrvexSdk::CollectStartUp(bool wait) {
     if (initialized_ || !startUp_.valid()) return;
+    if (wait) startUp_.wait();
     if (startUp_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     try {
         remoteConfig_ = startUp_.get();

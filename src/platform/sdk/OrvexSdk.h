@@ -43,12 +43,15 @@ public:
     bool IsInitialized();
     // 0 until initialised, then 1.
     float InitializationProgress();
+    // Blocks until the start-up work is done; fixed-step runs call it so that
+    // the game is initialised on the same frame every time.
+    void FinishStartUp();
 
     const RemoteConfig& GetRemoteConfig() override;
 
 private:
-    // Takes the worker's result once it is ready.
-    void CollectStartUp();
+    // Takes the worker's result once it is ready (WAIT: block until it is).
+    void CollectStartUp(bool wait = false);
 
     // A future from std::async waits in its destructor, so the worker never
     // outlives the SDK.

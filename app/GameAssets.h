@@ -1,0 +1,39 @@
+// GameAssets: the game's shared configuration assets, made once and wired
+// together the way an editor would wire them.
+//
+// Content names them ("AppManager"); the engine's registry learns the game's
+// components. Declared before the Engine in main() so that every scene
+// object, which may point at these assets, is gone before they are.
+#pragma once
+
+#include <memory>
+
+#include "core/AppManager.h"
+#include "core/EventManager.h"
+#include "levels/ConfigManager.h"
+#include "levels/LevelSequence.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdk/OrvexSdk.h"
+
+namespace rubout {
+
+class GameAssets {
+public:
+    // Registers the game's components and names, reads the serialized level
+    // sequence (throws when it is broken: there would be nothing to play) and
+    // starts the SDK.
+    void Wire(platform::Engine& engine);
+
+    // Loads the module templates the start-up needs, waits for the SDK, then
+    // opens the scene "Game".
+    platform::AsyncRoutine Boot(platform::Engine& engine);
+
+private:
+    platform::OrvexSdk sdk_;
+    EventManager eventManager_;
+    std::unique_ptr<LevelSequence> serializedSequence_;
+    ConfigManager configManager_;
+    AppManager appManager_;
+};
+
+}  // namespace rubout
