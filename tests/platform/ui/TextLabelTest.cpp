@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BuiltContent.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,16 +20,8 @@ namespace {
 using testing::RecordingDevice;
 using testing::UiScene;
 
-std::filesystem::path ContentRoot() {
-    const char* build = std::getenv("RUBOUT_BUILD_DIR");
-    return std::filesystem::path(build ? build : ".") / "content";
-}
-
-int InkPixels(const TextImage& image) {
-    int ink = 0;
-    for (std::size_t p = 3; p < image.rgba.size(); p += 4) ink += image.rgba[p] > 128;
-    return ink;
-}
+std::filesystem::path ContentRoot() { return testing::BuiltContentRoot(); }
+using testing::InkPixels;
 
 class TextLabelTest : public UiScene {
 protected:
