@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/CoreComponents.h"
+#include "core/StageComponents.h"
 #include "platform/base/Log.h"
 
 namespace rubout {
@@ -28,12 +29,27 @@ std::shared_ptr<const platform::PrefabAsset> TemplateOf(const platform::LoadHand
 
 void GameAssets::Wire(platform::Engine& engine) {
     RegisterCoreComponents(engine.GetRegistry());
+    RegisterStageComponents(engine.GetRegistry(), engine.GetApplication());
     engine.GetSharedAssets().Register<AppManager>("AppManager", appManager_);
 
+    dataManager_.eventManager = &eventManager_;
+    dataManager_.settings = &engine.GetSettings();
+    dataManager_.numOfLevels = [this] {
+        const LevelSequence* sequence = configManager_.levelSequence;
+        return sequence ? static_cast<int>(sequence->levels.size()) : 0;
+    };
     configManager_.remoteConfig = &sdk_;
+    levelManager_.eventManager = &eventManager_;
+    levelManager_.dataManager = &dataManager_;
+    levelManager_.configManager = &configManager_;
+    levelManager_.catalogue = &engine.GetContent();
+    levelManager_.scenes = &engine.GetRuntime().Scenes();
+    levelManager_.routines = &engine.GetRuntime().Routines();
     appManager_.application = &engine.GetApplication();
     appManager_.eventManager = &eventManager_;
+    appManager_.dataManager = &dataManager_;
     appManager_.configManager = &configManager_;
+    appManager_.levelManager = &levelManager_;
 
     // A tiny file, read once before the first frame.
     serializedSequence_ = ReadSequence(engine.ContentRoot() / SequenceFile);

@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "core/AppManager.h"
+#include "core/DataManager.h"
 #include "core/EventManager.h"
 #include "levels/ConfigManager.h"
+#include "levels/LevelManager.h"
 #include "levels/LevelSequence.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/OrvexSdk.h"
@@ -31,8 +33,10 @@ public:
 private:
     platform::OrvexSdk sdk_;
     EventManager eventManager_;
+    DataManager dataManager_;
     std::unique_ptr<LevelSequence> serializedSequence_;
     ConfigManager configManager_;
+    LevelManager levelManager_;
     AppManager appManager_;
 };
 

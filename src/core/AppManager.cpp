@@ -26,13 +26,15 @@ void AppManager::SetAppSettings() {
 }
 
 // The managers in start-up order. Those still to come slot in here, where
-// they stand in the game's order: dataManager after eventManager, then
-// levelManager, uiManager, soundManager, vibrationManager, connectionManager,
-// rateUsManager, orvexController and analyticsManager after configManager.
+// they stand in the game's order: uiManager, soundManager, vibrationManager,
+// connectionManager, rateUsManager, orvexController and analyticsManager
+// after levelManager.
 void AppManager::InitManagers() {
     const std::pair<const char*, Manager*> managers[] = {
         {"eventManager", eventManager},
+        {"dataManager", dataManager},
         {"configManager", configManager},
+        {"levelManager", levelManager},
     };
     for (const auto& [field, manager] : managers) {
         if (manager) {

@@ -27,7 +27,9 @@ class AppManager {
 public:
     platform::Application* application = nullptr;
     EventManager* eventManager = nullptr;
+    Manager* dataManager = nullptr;
     Manager* configManager = nullptr;
+    Manager* levelManager = nullptr;
     // Its root carries the ErasingModule.
     std::shared_ptr<const platform::PrefabAsset> erasingModuleTemplate;
     // The interface input dispatcher that routes the pointer to buttons and input areas.

@@ -36,7 +36,9 @@ protected:
         application.SetMultiTouchEnabled(true);
         app.application = &application;
         app.eventManager = &hub;
+        app.dataManager = &dataManager;
         app.configManager = &configManager;
+        app.levelManager = &levelManager;
         // The display comes first in the tree: the order of Init is by role, not by place.
         app.erasingModuleTemplate = Load("prefabs/ErasingModule", json{
             {"name", "ErasingModule"},
@@ -64,7 +66,9 @@ protected:
     fakes::NoAssets noAssets;
     platform::Application application;
     EventManager hub;
+    fakes::FakeManager dataManager{"DataManager"};
     fakes::FakeManager configManager{"ConfigManager", [this] { return Moment(); }};
+    fakes::FakeManager levelManager{"LevelManager"};
     AppManager app;
 };
 
@@ -74,7 +78,9 @@ TEST_F(StartUp, RunsSettingsManagersErasingModuleAndInputDispatcherInOrderThenRa
     app.Init();
     hub.erasingEvents.OnLevelStarted.Raise();
     EXPECT_EQ(g_calls, (std::vector<std::string>{
+                           "DataManager.Init",
                            "ConfigManager.Init at 60 fps, multi-touch off, 0 handlers on OnLevelStarted",
+                           "LevelManager.Init",
                            "ErasingLogic.Init",
                            "ErasingUi.Init",
                            "EventSystem.created",
@@ -91,7 +97,8 @@ TEST_F(StartUp, AMissingManagerOrTemplateIsReportedAndTheRestStillStarts) {
     const std::size_t errorsBefore = platform::Log::ErrorCount();
     app.Init();
     EXPECT_EQ(platform::Log::ErrorCount() - errorsBefore, 2u);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"ErasingLogic.Init", "ErasingUi.Init", "OnGameLoaded"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "ErasingLogic.Init",
+                                                  "ErasingUi.Init", "OnGameLoaded"}));
 }
 
 TEST_F(StartUp, AModuleTemplateWithoutErasingModuleOnItsRootIsReported) {

@@ -1,0 +1,48 @@
+#include "core/DataManager.h"
+
+#include <cstdint>
+#include <stdexcept>
+
+#include "core/WrappingInt.h"
+
+namespace rubout {
+
+void DataManager::Init() { GameSegment = false; }
+
+int DataManager::NumOfLevels() const { return numOfLevels ? numOfLevels() : 0; }
+
+int DataManager::LevelNum() const {
+    return WrapToInt32(std::int64_t{LevelIndex()} + LevelNumUpdateFix() + std::int64_t{Lap()} * NumOfLevels() + 1);
+}
+
+int DataManager::LevelIndex() const { return Store().GetInt(LevelKey, 0); }
+void DataManager::SetLevelIndex(int value) { Store().SetInt(LevelKey, value); }
+int DataManager::Lap() const { return Store().GetInt(LapKey, 0); }
+void DataManager::SetLap(int value) { Store().SetInt(LapKey, value); }
+int DataManager::LevelNumUpdateFix() const { return Store().GetInt(LevelNumUpdateFixKey, 0); }
+void DataManager::SetLevelNumUpdateFix(int value) { Store().SetInt(LevelNumUpdateFixKey, value); }
+int DataManager::SavedLevelSequenceLength() const { return Store().GetInt(SavedLengthKey, 0); }
+void DataManager::SetSavedLevelSequenceLength(int value) { Store().SetInt(SavedLengthKey, value); }
+
+bool DataManager::IsSoundOn() const { return Store().GetInt(SoundKey, 1) != 0; }
+void DataManager::SetSoundOn(bool on) { SetSwitch(SoundKey, on, &SettingsEvents::SoundStateChanged); }
+bool DataManager::IsMusicOn() const { return Store().GetInt(MusicKey, 1) != 0; }
+void DataManager::SetMusicOn(bool on) { SetSwitch(MusicKey, on, &SettingsEvents::MusicStateChanged); }
+bool DataManager::IsVibroOn() const { return Store().GetInt(VibrationKey, 1) != 0; }
+void DataManager::SetVibroOn(bool on) { SetSwitch(VibrationKey, on, &SettingsEvents::VibroStateChanged); }
+
+const LocalizationStyleConfig* DataManager::LocalizationConfig() const {
+    return _localizationStyleConfig ? _localizationStyleConfig : defaultLcalizationStyleConfig;
+}
+
+platform::StoredSettings& DataManager::Store() const {
+    if (!settings) throw std::logic_error("DataManager: settings is not set");
+    return *settings;
+}
+
+void DataManager::SetSwitch(std::string_view key, bool on, platform::Notification SettingsEvents::*changed) {
+    Store().SetInt(key, on ? 1 : 0);
+    if (eventManager) (eventManager->settingsEvents.*changed).Raise();
+}
+
+}  // namespace rubout
