@@ -1,0 +1,45 @@
+#include "erasing/ErasingComponents.h"
+
+#include <fmt/format.h>
+
+#include "erasing/ErasingPointer.h"
+#include "erasing/InteractableArea.h"
+#include "platform/content/ContentReader.h"
+#include "platform/graphics/Sprite.h"
+
+namespace rubout {
+namespace {
+
+using Json = nlohmann::json;
+
+// A list of sprite assets; each entry is read as a field of its own so a
+// fault names its index ("eraserIcons[1]").
+std::vector<std::shared_ptr<platform::Sprite>> ReadSprites(const Json& fields, std::string_view field,
+                                                           platform::ContentReader& in) {
+    std::vector<std::shared_ptr<platform::Sprite>> sprites;
+    const Json* entries = platform::ContentReader::Find(fields, field);
+    if (!entries) return sprites;
+    if (!entries->is_array()) in.Fail(field, "expected an array of sprites");
+    for (std::size_t i = 0; i < entries->size(); ++i) {
+        const std::string name = fmt::format("{}[{}]", field, i);
+        const Json entry = {{name, (*entries)[i]}};
+        auto sprite = in.Asset<platform::Sprite>(entry, name);
+        if (!sprite) in.Fail(name, "expected a sprite, got null");
+        sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
+}  // namespace
+
+void RegisterErasingComponents(platform::ComponentRegistry& registry) {
+    registry.Register<InteractableArea>("InteractableArea");
+    registry.Register<ErasingPointer>(
+        "ErasingPointer", [](ErasingPointer& pointer, const Json& fields, platform::ContentReader& in) {
+            pointer.eventManager = in.Shared<EventManager>(fields, "eventManager");
+            pointer.eraserIcons = ReadSprites(fields, "eraserIcons", in);
+            in.ObjectRef(fields, "interactableArea", pointer.interactableArea);
+        });
+}
+
+}  // namespace rubout

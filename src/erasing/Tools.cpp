@@ -1,0 +1,35 @@
+#include "erasing/Tools.h"
+
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/RenderTarget.h"
+
+namespace rubout {
+namespace {
+
+constexpr float kSmoothing = 0.3f;
+constexpr float kEraserAboveFinger = 1.0f;
+
+}  // namespace
+
+std::shared_ptr<platform::Texture> Tools::DuplicateTexture(const platform::Texture& source) {
+    platform::Graphics& graphics = platform::Graphics::Get();
+    const platform::TextureDesc desc{source.Width(), source.Height(), platform::TextureFormat::RGBA8,
+                                     platform::TextureFilter::Linear};
+    std::shared_ptr<platform::RenderTarget> temporary = graphics.Temporaries().Get(desc);
+    graphics.Blit(source, temporary.get());
+    auto copy = platform::Texture::ReadFrom(*temporary, {0, 0, temporary->Width(), temporary->Height()});
+    graphics.Temporaries().Release(std::move(temporary));
+    return copy;
+}
+
+platform::Vec2 Tools::PointerPos(platform::Vec3 mousePos, const platform::Camera& mainCam) {
+    const platform::Vec3 world = mainCam.ScreenToWorldPoint(mousePos);
+    return {world.x, world.y + kEraserAboveFinger};
+}
+
+platform::Vec2 Tools::LerpPointerPos(platform::Vec2 oldPos, platform::Vec2 newPos) {
+    return {platform::Lerp(oldPos.x, newPos.x, kSmoothing), platform::Lerp(oldPos.y, newPos.y, kSmoothing)};
+}
+
+}  // namespace rubout

@@ -1,0 +1,35 @@
+// Tools: the helpers that the eraser pointer and the erasing game share.
+//
+// Two pointer-position functions, so the icon and the stroke agree on where
+// the eraser is, and the readable texture copy that the object masks are
+// built from. All arithmetic is in 32-bit floats, as the game's is.
+#pragma once
+
+#include <memory>
+
+#include "platform/base/Math.h"
+
+namespace platform {
+class Camera;
+class Texture;
+}  // namespace platform
+
+namespace rubout {
+
+class Tools {
+public:
+    // A processor-readable copy of SOURCE, made on the graphics device, so
+    // SOURCE itself need not keep its pixels. The caller owns the copy.
+    static std::shared_ptr<platform::Texture> DuplicateTexture(const platform::Texture& source);
+
+    // The eraser's world position for a screen position (pixels from the
+    // bottom-left): one world unit above the finger, so the finger does not
+    // hide what it rubs.
+    static platform::Vec2 PointerPos(platform::Vec3 mousePos, const platform::Camera& mainCam);
+
+    // One smoothing step: closes 30 % of the gap. Applied once per frame, so
+    // the smoothing follows the frame rate, not the elapsed time.
+    static platform::Vec2 LerpPointerPos(platform::Vec2 oldPos, platform::Vec2 newPos);
+};
+
+}  // namespace rubout
