@@ -1,12 +1,44 @@
 #include "platform/sdk/OrvexSdk.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <exception>
 
 #include "platform/base/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/sdk/HouseAdvert.h"
 #include "platform/sdk/RemoteConfigStore.h"
 
 namespace platform {
+namespace {
+
+// The keys' form is all the stand-in can check; a real SDK asks its server.
+// Messages name the key, never its value.
+void CheckKeys(const OrvexSettings& settings, const std::string& appKey) {
+    if (settings.keys.empty() && appKey.empty()) {
+        Log::Warning("publisher SDK: started without application keys");
+        return;
+    }
+    const auto isLower = [](unsigned char c) { return std::islower(c) != 0; };
+    const auto isAlnum = [](unsigned char c) { return std::isalnum(c) != 0; };
+    for (const char* name : {"APP_KEY_ANDROID", "APP_KEY_IOS"}) {
+        const std::string& key = settings.Key(name);
+        if (key.size() != 7 || !std::all_of(key.begin(), key.end(), isLower))
+            Log::Warning("publisher SDK: {} is missing or not 7 lower-case letters", name);
+    }
+    for (const char* name : {"APP_SECRET_ANDROID", "APP_SECRET_IOS"}) {
+        const std::string& secret = settings.Key(name);
+        if (secret.size() != 32 || !std::all_of(secret.begin(), secret.end(), isAlnum))
+            Log::Warning("publisher SDK: {} is missing or not 32 letters and digits", name);
+    }
+    if (appKey.empty() || (appKey != settings.Key("APP_KEY_ANDROID") && appKey != settings.Key("APP_KEY_IOS")))
+        Log::Warning("publisher SDK: started with an application key that is not one of the settings file");
+}
+
+double UnscaledNow() { return Runtime::Exists() ? Runtime::Get().GetClock().UnscaledTimePrecise() : 0.0; }
+
+}  // namespace
 
 void OrvexSdk::Initialize(Settings settings) {
     if (started_) {
@@ -14,8 +46,17 @@ void OrvexSdk::Initialize(Settings settings) {
         return;
     }
     started_ = true;
-    startUp_ = std::async(std::launch::async, [settings = std::move(settings)] {
-        return RemoteConfigStore::Load(settings.dataDir, settings.remoteConfigFile);
+    CheckKeys(settings.settings, settings.appKey);
+    advertFont_ = std::move(settings.advertFont);
+    rewarded_ = std::make_unique<RewardedAdverts>(
+        settings.settings.rewarded, UnscaledNow,
+        [this](const std::string&, float duration, RewardedAdverts::Callback closed) {
+            PresentAdvert(duration, std::move(closed));
+        });
+    startUp_ = std::async(std::launch::async, [dataDir = std::move(settings.dataDir),
+                                               remoteConfigFile = std::move(settings.remoteConfigFile),
+                                               contentRoot = std::move(settings.contentRoot)] {
+        return StartUp{RemoteConfigStore::Load(dataDir, remoteConfigFile), HouseAdvertArt::Decode(contentRoot)};
     });
 }
 
@@ -33,17 +74,37 @@ const RemoteConfig& OrvexSdk::GetRemoteConfig() {
 
 void OrvexSdk::FinishStartUp() { CollectStartUp(true); }
 
+bool OrvexSdk::IsRewardedAvailable(std::string_view placement) {
+    return IsInitialized() && rewarded_->IsAvailable(placement);
+}
+
+void OrvexSdk::ShowRewarded(const std::string& placement, std::function<void(bool rewarded)> onClosed) {
+    if (!IsInitialized()) {
+        Log::Warning("rewarded advert {}: the SDK is not initialised; nothing shown", placement);
+        return;
+    }
+    rewarded_->Show(placement, std::move(onClosed));
+}
+
+void OrvexSdk::PresentAdvert(float duration, RewardedAdverts::Callback closed) {
+    HouseAdvert::Open(Runtime::Get().Scenes().PersistentScene(), duration, {advertFont_, &advertArt_},
+                      std::move(closed));
+}
+
 void OrvexSdk::CollectStartUp(bool wait) {
     if (initialized_ || !startUp_.valid()) return;
     if (wait) startUp_.wait();
     if (startUp_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     try {
-        remoteConfig_ = startUp_.get();
+        StartUp result = startUp_.get();
+        remoteConfig_ = std::move(result.remoteConfig);
+        advertArt_ = std::move(result.advertArt);
     } catch (const std::exception& error) {
         // Play goes on without remote values rather than not at all.
         Log::Error("publisher SDK: start-up failed: {}", error.what());
     }
     initialized_ = true;
+    rewarded_->Begin();
     Log::Info("publisher SDK: initialised");
 }
 

@@ -1,37 +1,65 @@
 // OrvexSdk: our own local stand-in for the publisher SDK.
 //
-// For now it offers the SDK's start-up and the remote game configuration.
-// Initialize returns at once; the work (reading --remote-config FILE or the
-// values remembered in the data folder, see RemoteConfigStore) runs on a
-// worker thread, and IsInitialized turns true on the main thread once it is
-// done. The loading screen waits for that before the game starts, so game
-// code always reads the final values. Until then the configuration is empty.
+// It offers the SDK's start-up, the remote game configuration and rewarded
+// videos. Initialize returns at once; the work (reading --remote-config FILE
+// or the values remembered in the data folder, see RemoteConfigStore, and
+// decoding the house advert's art) runs on a worker thread, and
+// IsInitialized turns true on the main thread once it is done. The loading
+// screen waits for that before the game starts, so game code always reads
+// the final values. Until then the configuration is empty and no video is
+// ready.
+//
+// Rewarded videos are house adverts drawn by the SDK itself (HouseAdvert)
+// on a canvas above the game, in the persistent scene so a scene change
+// does not cut one short. Readiness and fill follow the settings file
+// (OrvexSettings, RewardedAdverts); the first load starts when the SDK is
+// initialised.
 //
 //   platform::OrvexSdk sdk;
-//   sdk.Initialize({.dataDir = dataDir, .remoteConfigFile = options.remoteConfig});
+//   sdk.Initialize({.dataDir = dataDir, .remoteConfigFile = options.remoteConfig,
+//                   .appKey = key, .settings = OrvexSettings::Load(file, dataDir / "orvex.json"),
+//                   .contentRoot = contentRoot, .advertFont = fonts.Get("Comfortaa-Bold")});
 //   ... each frame: if (sdk.IsInitialized()) ...
 //   sdk.GetRemoteConfig().GetInt("gameplay_zunPromo");
+//   if (sdk.IsRewardedAvailable("ad_rewarded_hint")) sdk.ShowRewarded("ad_rewarded_hint", onClosed);
 //
-// Main thread only, apart from its own worker. Never logs values, so keys
-// and secrets that reach it stay out of the log.
+// Main thread only, apart from its own worker. Never logs the values of
+// keys, secrets or remote settings.
 //
-// Depends on: RemoteConfigStore, Log, std::async.
+// Depends on: RemoteConfigStore, OrvexSettings, RewardedAdverts,
+// HouseAdvert(Art), runtime (the clock, the persistent scene), Log, std::async.
 #pragma once
 
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
+#include <string>
 
+#include "platform/sdk/HouseAdvertArt.h"
+#include "platform/sdk/OrvexSettings.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/sdk/RemoteConfigSource.h"
+#include "platform/sdk/RewardedAdverts.h"
+#include "platform/sdk/RewardedSource.h"
 
 namespace platform {
 
-class OrvexSdk : public RemoteConfigSource {
+class Font;
+
+class OrvexSdk : public RemoteConfigSource, public RewardedSource {
 public:
     struct Settings {
-        std::filesystem::path dataDir;
-        std::optional<std::filesystem::path> remoteConfigFile;
+        std::filesystem::path dataDir{};
+        std::optional<std::filesystem::path> remoteConfigFile{};
+        // The application key the game starts the SDK with; checked against
+        // the keys of the settings file.
+        std::string appKey{};
+        OrvexSettings settings{};
+        // Where art/ads/ is; empty: the house advert draws plain shapes.
+        std::filesystem::path contentRoot{};
+        // None: the house advert shows no texts.
+        std::shared_ptr<Font> advertFont{};
     };
 
     OrvexSdk() = default;
@@ -49,16 +77,28 @@ public:
 
     const RemoteConfig& GetRemoteConfig() override;
 
+    bool IsRewardedAvailable(std::string_view placement) override;
+    void ShowRewarded(const std::string& placement, std::function<void(bool rewarded)> onClosed) override;
+
 private:
+    struct StartUp {
+        RemoteConfig remoteConfig;
+        HouseAdvertArt advertArt;
+    };
+
     // Takes the worker's result once it is ready (WAIT: block until it is).
     void CollectStartUp(bool wait = false);
+    void PresentAdvert(float duration, RewardedAdverts::Callback closed);
 
     // A future from std::async waits in its destructor, so the worker never
     // outlives the SDK.
-    std::future<RemoteConfig> startUp_;
+    std::future<StartUp> startUp_;
     bool started_ = false;
     bool initialized_ = false;
     RemoteConfig remoteConfig_;
+    HouseAdvertArt advertArt_;
+    std::shared_ptr<Font> advertFont_;
+    std::unique_ptr<RewardedAdverts> rewarded_;
 };
 
 }  // namespace platform

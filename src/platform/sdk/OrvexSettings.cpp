@@ -1,0 +1,98 @@
+#include "platform/sdk/OrvexSettings.h"
+
+#include <fstream>
+#include <optional>
+#include <system_error>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+namespace {
+
+// The object in FILE, or none (reported). The parser's own messages quote
+// the text, which may be a secret, so only the byte offset is given.
+std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("SDK settings {}: cannot be opened", file.string());
+        return std::nullopt;
+    }
+    try {
+        nlohmann::json document = nlohmann::json::parse(in);
+        if (document.is_object()) return document;
+        Log::Error("SDK settings {}: expected a JSON object", file.string());
+    } catch (const nlohmann::json::parse_error& error) {
+        Log::Error("SDK settings {}: not valid JSON (at byte {})", file.string(), error.byte);
+    }
+    return std::nullopt;
+}
+
+void ReadSeconds(const nlohmann::json& rewarded, const char* field, float& value, std::string_view where) {
+    const auto found = rewarded.find(field);
+    if (found == rewarded.end()) return;
+    if (found->is_number() && found->get<double>() >= 0) {
+        value = found->get<float>();
+    } else {
+        Log::Error("SDK settings {}: rewarded.{} must be a number of seconds, not negative", where, field);
+    }
+}
+
+void ReadFill(const nlohmann::json& rewarded, RewardedFill& fill, std::string_view where) {
+    const auto found = rewarded.find("fill");
+    if (found == rewarded.end()) return;
+    static const std::map<std::string, RewardedFill, std::less<>> names{
+        {"always", RewardedFill::Always}, {"never", RewardedFill::Never}, {"every other", RewardedFill::EveryOther}};
+    const auto name = found->is_string() ? names.find(found->get<std::string>()) : names.end();
+    if (name == names.end()) {
+        Log::Error("SDK settings {}: rewarded.fill must be \"always\", \"never\" or \"every other\"", where);
+        return;
+    }
+    fill = name->second;
+}
+
+}  // namespace
+
+const std::string& OrvexSettings::Key(std::string_view name) const {
+    static const std::string none;
+    const auto found = keys.find(name);
+    return found == keys.end() ? none : found->second;
+}
+
+OrvexSettings OrvexSettings::Load(const std::filesystem::path& file, const std::filesystem::path& overlay) {
+    nlohmann::json merged = ReadObject(file).value_or(nlohmann::json::object());
+    std::error_code error;
+    if (!overlay.empty() && std::filesystem::exists(overlay, error)) {
+        if (auto patch = ReadObject(overlay)) merged.merge_patch(*patch);
+    }
+    return FromJson(merged, file.string());
+}
+
+OrvexSettings OrvexSettings::FromJson(const nlohmann::json& document, std::string_view where) {
+    OrvexSettings settings;
+    if (const auto keys = document.find("keys"); keys != document.end()) {
+        if (!keys->is_object()) {
+            Log::Error("SDK settings {}: keys must be an object of strings", where);
+        } else {
+            for (const auto& [name, value] : keys->items()) {
+                if (value.is_string()) {
+                    settings.keys[name] = value.get<std::string>();
+                } else {
+                    Log::Error("SDK settings {}: keys.{} must be a string", where, name);
+                }
+            }
+        }
+    }
+    if (const auto rewarded = document.find("rewarded"); rewarded != document.end()) {
+        if (rewarded->is_object()) {
+            ReadSeconds(*rewarded, "readySeconds", settings.rewarded.readySeconds, where);
+            ReadSeconds(*rewarded, "retrySeconds", settings.rewarded.retrySeconds, where);
+            ReadSeconds(*rewarded, "durationSeconds", settings.rewarded.durationSeconds, where);
+            ReadFill(*rewarded, settings.rewarded.fill, where);
+        } else {
+            Log::Error("SDK settings {}: rewarded must be an object", where);
+        }
+    }
+    return settings;
+}
+
+}  // namespace platform
