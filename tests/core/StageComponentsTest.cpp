@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StartUpFakes.h"
+#include "core/StageTemplates.h"
 #include "core/CustomLevelSettings.h"
 #include "core/LanguageSlot.h"
 #include "core/LevelWithLocalizeText.h"
@@ -23,19 +24,9 @@ namespace {
 using nlohmann::json;
 using platform::SceneObject;
 using platform::SpriteRenderer;
-
-json Object(std::string name, json components = json::array(), json children = json::array()) {
-    return {{"name", std::move(name)}, {"components", std::move(components)}, {"children", std::move(children)}};
-}
-
-json Sprite(bool enabled = true) { return {{"type", "SpriteRenderer"}, {"enabled", enabled}}; }
-
-// An erasable object with CHILDREN plain children.
-json Erasable(std::string name, int children) {
-    json kids = json::array();
-    for (int i = 0; i < children; ++i) kids.push_back(Object("Child" + std::to_string(i)));
-    return Object(std::move(name), {Sprite()}, kids);
-}
+using testing::Erasable;
+using testing::Object;
+using testing::Sprite;
 
 class StageContent : public ::testing::Test {
 protected:
