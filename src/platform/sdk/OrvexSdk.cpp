@@ -4,6 +4,8 @@
 #include <cctype>
 #include <chrono>
 #include <exception>
+#include <fstream>
+#include <system_error>
 
 #include "platform/base/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -53,10 +55,13 @@ void OrvexSdk::Initialize(Settings settings) {
         [this](const std::string&, float duration, RewardedAdverts::Callback closed) {
             PresentAdvert(duration, std::move(closed));
         });
+    dataDir_ = settings.dataDir;
     startUp_ = std::async(std::launch::async, [dataDir = std::move(settings.dataDir),
                                                remoteConfigFile = std::move(settings.remoteConfigFile),
                                                contentRoot = std::move(settings.contentRoot)] {
-        return StartUp{RemoteConfigStore::Load(dataDir, remoteConfigFile), HouseAdvertArt::Decode(contentRoot)};
+        std::error_code error;
+        return StartUp{RemoteConfigStore::Load(dataDir, remoteConfigFile), HouseAdvertArt::Decode(contentRoot),
+                       std::filesystem::exists(dataDir / RatePromptFile, error)};
     });
 }
 
@@ -86,6 +91,19 @@ void OrvexSdk::ShowRewarded(const std::string& placement, std::function<void(boo
     rewarded_->Show(placement, std::move(onClosed));
 }
 
+bool OrvexSdk::ShouldShowRatePrompt(int) {
+    if (!IsInitialized() || ratePromptOffered_) return false;
+    ratePromptOffered_ = true;
+    ratePromptWrite_ = std::async(std::launch::async, [file = dataDir_ / RatePromptFile] {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        std::ofstream(file) << "{\"offered\": 1}\n";
+        if (!std::filesystem::exists(file, error))
+            Log::Error("publisher SDK: cannot remember the rating prompt in {}", file.string());
+    });
+    return true;
+}
+
 void OrvexSdk::PresentAdvert(float duration, RewardedAdverts::Callback closed) {
     HouseAdvert::Open(Runtime::Get().Scenes().PersistentScene(), duration, {advertFont_, &advertArt_},
                       std::move(closed));
@@ -99,6 +117,7 @@ void OrvexSdk::CollectStartUp(bool wait) {
         StartUp result = startUp_.get();
         remoteConfig_ = std::move(result.remoteConfig);
         advertArt_ = std::move(result.advertArt);
+        ratePromptOffered_ = result.ratePromptOffered;
     } catch (const std::exception& error) {
         // Play goes on without remote values rather than not at all.
         Log::Error("publisher SDK: start-up failed: {}", error.what());

@@ -1,13 +1,17 @@
 // OrvexSdk: our own local stand-in for the publisher SDK.
 //
-// It offers the SDK's start-up, the remote game configuration and rewarded
-// videos. Initialize returns at once; the work (reading --remote-config FILE
-// or the values remembered in the data folder, see RemoteConfigStore, and
-// decoding the house advert's art) runs on a worker thread, and
+// It offers the SDK's start-up, the remote game configuration, rewarded
+// videos and the rating-prompt gate. Initialize returns at once; the work
+// (reading --remote-config FILE or the values remembered in the data folder,
+// see RemoteConfigStore, decoding the house advert's art, looking up whether
+// the rating prompt was offered) runs on a worker thread, and
 // IsInitialized turns true on the main thread once it is done. The loading
 // screen waits for that before the game starts, so game code always reads
 // the final values. Until then the configuration is empty and no video is
 // ready.
+//
+// The rating gate says yes once per device; the answer is remembered in the
+// data folder, written off the main thread.
 //
 // Rewarded videos are house adverts drawn by the SDK itself (HouseAdvert)
 // on a canvas above the game, in the persistent scene so a scene change
@@ -34,9 +38,11 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <string>
 
 #include "platform/sdk/HouseAdvertArt.h"
+#include "platform/sdk/RatePromptGate.h"
 #include "platform/sdk/OrvexSettings.h"
 #include "platform/sdk/RemoteConfig.h"
 #include "platform/sdk/RemoteConfigSource.h"
@@ -47,7 +53,7 @@ namespace platform {
 
 class Font;
 
-class OrvexSdk : public RemoteConfigSource, public RewardedSource {
+class OrvexSdk : public RemoteConfigSource, public RewardedSource, public RatePromptGate {
 public:
     struct Settings {
         std::filesystem::path dataDir{};
@@ -80,10 +86,16 @@ public:
     bool IsRewardedAvailable(std::string_view placement) override;
     void ShowRewarded(const std::string& placement, std::function<void(bool rewarded)> onClosed) override;
 
+    // Yes at most once per device, remembered in DATA_DIR/rate_prompt.json;
+    // no until initialised.
+    bool ShouldShowRatePrompt(int kind) override;
+    static constexpr std::string_view RatePromptFile = "rate_prompt.json";
+
 private:
     struct StartUp {
         RemoteConfig remoteConfig;
         HouseAdvertArt advertArt;
+        bool ratePromptOffered = false;
     };
 
     // Takes the worker's result once it is ready (WAIT: block until it is).
@@ -93,6 +105,9 @@ private:
     // A future from std::async waits in its destructor, so the worker never
     // outlives the SDK.
     std::future<StartUp> startUp_;
+    std::future<void> ratePromptWrite_;
+    std::filesystem::path dataDir_;
+    bool ratePromptOffered_ = false;
     bool started_ = false;
     bool initialized_ = false;
     RemoteConfig remoteConfig_;

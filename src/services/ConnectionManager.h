@@ -1,0 +1,55 @@
+// ConnectionManager: the connectivity check before a rewarded advert.
+//
+// Init makes the scene object "Connection Checker" at the root of the
+// current scene with a ConnectionChecker, then answers every PingStarted by
+// probing pingAddress with a 1.5 s time-out, and raises PingResolved when
+// the device is connected, PingFailed otherwise.
+//
+// The probe's target is a setting: pingAddress starts as Ping_Address (a
+// public resolver that answers echo requests) and the composition root may
+// replace it; tests and headless runs point it at 127.0.0.1 or hand in a
+// probe that never answers (probeFactory), so they never send a packet to
+// a public address. An address that is not an IPv4 literal is reported at
+// Init; its probes finish without an answer.
+//
+// Depends on: EventManager (AdEvents), ConnectionChecker, net (IcmpEchoProbe),
+// system (Application), runtime (the current scene).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/EventManager.h"
+#include "core/Manager.h"
+#include "platform/net/EchoProbe.h"
+#include "platform/runtime/Object.h"
+#include "services/ConnectionChecker.h"
+
+namespace platform {
+class Application;
+}
+
+namespace rubout {
+
+class ConnectionManager : public Manager {
+public:
+    static constexpr std::string_view Ping_Address = "8.8.8.8";
+    static constexpr float Ping_Timeout = 1.5f;
+    static constexpr std::string_view CheckerName = "Connection Checker";
+
+    EventManager* m_events = nullptr;
+    platform::Handle<ConnectionChecker> connectionChecker;
+
+    // Set by the composition root.
+    const platform::Application* application = nullptr;
+    platform::EchoProbeFactory probeFactory;  // none: the real ICMP probe
+    std::string pingAddress{Ping_Address};
+
+    void Init() override;
+
+private:
+    void Ping();
+    void OnPingFinished(bool success);
+};
+
+}  // namespace rubout

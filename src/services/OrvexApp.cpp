@@ -1,0 +1,22 @@
+#include "services/OrvexApp.h"
+
+#include "platform/sdk/OrvexSdk.h"
+#include "platform/sdk/OrvexSettings.h"
+#include "services/OrvexConfig.h"
+
+namespace rubout {
+
+void OrvexApp::Init(platform::OrvexSdk& sdk, const Launch& launch) {
+    platform::OrvexSettings settings = platform::OrvexSettings::Load(
+        launch.contentRoot / SettingsFile, launch.dataDir / platform::OrvexSettings::FileName);
+    OrvexConfig config;
+    config.appKey = settings.Key("APP_KEY_ANDROID");
+    sdk.Initialize({.dataDir = launch.dataDir,
+                    .remoteConfigFile = launch.remoteConfigFile,
+                    .appKey = config.appKey,
+                    .settings = std::move(settings),
+                    .contentRoot = launch.contentRoot,
+                    .advertFont = launch.advertFont});
+}
+
+}  // namespace rubout
