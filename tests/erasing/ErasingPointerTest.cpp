@@ -18,8 +18,8 @@ using platform::Vec3;
 // The erasing screen in small: a camera showing 100 pixels per world unit
 // centred on the origin, the input area over the whole screen and a button
 // on top of it in the bottom-left corner, and the eraser icon with three
-// icons. The event system updates before the pointer, as in the game once
-// it runs.
+// icons. The event system updates before the pointer, so the input area
+// knows of a press in the frame the pointer first sees it.
 class ErasingPointerTest : public testing::GameUiWorld {
 protected:
     ErasingPointerTest() {
