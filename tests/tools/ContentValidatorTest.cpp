@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/StageTemplates.h"
+#include "validate/ContentValidator.h"
+
+namespace rubout::validate {
+namespace {
+
+using nlohmann::json;
+using rubout::testing::Object;
+
+// A square of art, 100 pixels a side.
+const char* const kSquareSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="red"/></svg>)";
+
+json SpriteOf(json sprite) { return {{"type", "SpriteRenderer"}, {"sprite", std::move(sprite)}}; }
+
+// A stage that follows every rule, and a localized one beside it.
+json GoodStage(const std::string& name) {
+    return Object(name,
+                  {{{"type", "StageComponent"},
+                    {"arrayOfErasingObjects", {"Cloud"}},
+                    {"disableWhenErased", "Gloom"},
+                    {"localizeID", "stage_task"}}},
+                  {Object("Cloud", {SpriteOf("art/square.svg")}, {Object("Rays")}), Object("Gloom")});
+}
+
+json LocalizedStage() {
+    json words = json::array(), paths = json::array(), decoys = json::array();
+    for (int slot = 0; slot < 10; ++slot) {
+        words.push_back(Object("Word" + std::to_string(slot), {SpriteOf("art/square.svg")}, {Object("Shown")}));
+        paths.push_back("Words/Word" + std::to_string(slot));
+        decoys.push_back("Decoys");
+    }
+    json stage = GoodStage("Words");
+    stage["components"][0]["hasAdditionalOptions"] = true;
+    stage["components"].push_back(
+        {{"type", "LevelWithLocalizeText"}, {"erasingObjPerLanguage", paths}, {"nonPlayObjPerLanguage", decoys}});
+    stage["children"].push_back(Object("Words", json::array(), words));
+    stage["children"].push_back(Object("Decoys"));
+    return stage;
+}
+
+class Validator : public ::testing::Test {
+protected:
+    Validator() {
+        static std::atomic<int> counter{0};
+        root_ = std::filesystem::temp_directory_path() /
+                ("rubout-validate-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        Write("levels/sequence.json", json{{"levels", {"stages/Good", "stages/Words", "stages/Good"}}});
+        Write("localization/en.json", json{{"stage_task", "Find it"}});
+        Write("stages/Good.json", GoodStage("Good"));
+        Write("stages/Words.json", LocalizedStage());
+        WriteText("art/square.svg", kSquareSvg);
+    }
+    ~Validator() override { std::filesystem::remove_all(root_); }
+
+    void Write(const std::string& path, const json& document) { WriteText(path, document.dump(2)); }
+    void WriteText(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root_ / path).parent_path());
+        std::ofstream(root_ / path) << text;
+    }
+
+    ValidationReport Run() const { return ContentValidator(root_).Run(); }
+
+    std::filesystem::path root_;
+};
+
+TEST_F(Validator, PassesContentThatFollowsEveryRuleCheckingEachStageOnce) {
+    const ValidationReport report = Run();
+    EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+    EXPECT_EQ(report.stages, 2);
+}
+
+struct BreakCase {
+    const char* what;
+    void (*breakIt)(json& stage);
+    const char* fault;
+};
+
+TEST_F(Validator, NamesTheStageTheObjectAndTheRuleOfEachFault) {
+    const BreakCase cases[] = {
+        {"no StageComponent", [](json& s) { s["components"] = json::array(); },
+         "stages/Good: object 'Good': the root carries no StageComponent"},
+        {"exactly three children",
+         [](json& s) { s["children"][0]["children"] = {Object("A"), Object("B"), Object("C")}; },
+         "stages/Good: object 'Good/Cloud': arrayOfErasingObjects[0] has exactly three children"},
+        {"no child 0", [](json& s) { s["children"][0]["children"] = json::array(); },
+         "stages/Good: object 'Good/Cloud': arrayOfErasingObjects[0] has no child 0"},
+        {"a hidden object that is not a child of the root",
+         [](json& s) { s["components"][0]["disableWhenErased"] = "Cloud/Rays"; },
+         "stages/Good: object 'Good/Cloud/Rays': disableWhenErased must be a direct child of the root"},
+        {"an off-centre pivot",
+         [](json& s) {
+             s["children"][0]["components"][0]["sprite"] = {{"texture", "art/square.svg"}, {"pivot", {0, 0}}};
+         },
+         "stages/Good: object 'Good/Cloud': arrayOfErasingObjects[0]: the sprite's pivot is (0, 0)"},
+        {"50 pixels per unit",
+         [](json& s) {
+             s["children"][0]["components"][0]["sprite"] = {{"texture", "art/square.svg"}, {"pixelsPerUnit", 50}};
+         },
+         "arrayOfErasingObjects[0]: the sprite has 50 pixels per unit, not 100"},
+        {"a rectangle away from the origin",
+         [](json& s) {
+             s["children"][0]["components"][0]["sprite"] = {{"texture", "art/square.svg"}, {"rect", {10, 0, 50, 50}}};
+         },
+         "the sprite's rectangle starts at (10, 0), not at the texture's origin"},
+        {"a missing sprite", [](json& s) { s["children"][0]["components"][0]["sprite"] = "art/nowhere.svg"; },
+         "stages/Good: the template does not load: "},
+        {"an unknown text", [](json& s) { s["components"][0]["localizeID"] = "stage_nowhere"; },
+         "stages/Good: object 'Good': localizeID \"stage_nowhere\" is not in localization/en.json"},
+    };
+    for (const BreakCase& c : cases) {
+        json stage = GoodStage("Good");
+        c.breakIt(stage);
+        Write("stages/Good.json", stage);
+        const ValidationReport report = Run();
+        ASSERT_EQ(report.faults.size(), 1u) << c.what << ::testing::PrintToString(report.faults);
+        EXPECT_NE(report.faults[0].find(c.fault), std::string::npos) << c.what << ": " << report.faults[0];
+    }
+}
+
+TEST_F(Validator, ALocalizedStageNeedsTenEntriesInEachArrayAndItsOptionsSwitchedOn) {
+    json stage = LocalizedStage();
+    stage["components"][0]["hasAdditionalOptions"] = false;
+    stage["components"][1]["nonPlayObjPerLanguage"].erase(9);
+    stage["children"][2]["children"][3]["children"] = json::array();
+    Write("stages/Words.json", stage);
+    const ValidationReport report = Run();
+    const std::vector<std::string> expected = {
+        "stages/Words: object 'Words': LevelWithLocalizeText is on the root but hasAdditionalOptions is off, so it "
+        "never runs",
+        "stages/Words: object 'Words': nonPlayObjPerLanguage has 9 entries, not one per language slot (10)",
+        "stages/Words: object 'Words/Words/Word3': erasingObjPerLanguage[3] has no child 0, the object shown once it "
+        "is erased",
+    };
+    EXPECT_EQ(report.faults, expected);
+}
+
+// Runs build/tools/rubout-validate on the fixture; its exit status and what it printed.
+struct ToolRun {
+    int status;
+    std::string output;
+};
+
+ToolRun RunTool(const std::filesystem::path& content) {
+    const char* build = std::getenv("RUBOUT_BUILD_DIR");
+    const auto tool = std::filesystem::path(build ? build : ".") / "tools" / "rubout-validate";
+    const auto out = content / "validate-output.txt";
+    const int status = std::system((tool.string() + " " + content.string() + " > " + out.string() + " 2>/dev/null").c_str());
+    std::ifstream in(out);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
+TEST_F(Validator, TheToolExitsWithZeroAndASummaryOrWithOneAndALinePerFault) {
+    const ToolRun good = RunTool(root_);
+    EXPECT_EQ(good.status, 0) << good.output;
+    EXPECT_EQ(good.output, "rubout-validate: 2 stage(s) of " + root_.string() + " follow every rule\n");
+
+    json stage = GoodStage("Good");
+    stage["children"][0]["children"] = json::array();
+    stage["components"][0]["localizeID"] = "stage_nowhere";
+    Write("stages/Good.json", stage);
+    const ToolRun broken = RunTool(root_);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(broken.output,
+              "stages/Good: object 'Good/Cloud': arrayOfErasingObjects[0] has no child 0, the object shown once it is "
+              "erased\n"
+              "stages/Good: object 'Good': localizeID \"stage_nowhere\" is not in localization/en.json\n");
+}
+
+TEST_F(Validator, ReportsASequenceItCannotReadInsteadOfPassing) {
+    Write("levels/sequence.json", json{{"levels", json::array()}});
+    const ValidationReport report = Run();
+    ASSERT_EQ(report.faults.size(), 1u);
+    EXPECT_NE(report.faults[0].find("levels/sequence.json"), std::string::npos) << report.faults[0];
+}
+
+}  // namespace
+}  // namespace rubout::validate

@@ -1,0 +1,105 @@
+#include "validate/StageRules.h"
+
+#include <fmt/format.h>
+
+#include "core/LanguageSlot.h"
+#include "core/LevelWithLocalizeText.h"
+#include "core/StageComponent.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
+
+namespace rubout::validate {
+namespace {
+
+using platform::Handle;
+using platform::SceneObject;
+using platform::SpriteRenderer;
+
+class StageChecker {
+public:
+    StageChecker(const SceneObject& root, std::vector<StageFault>& faults) : root_(root), faults_(faults) {}
+
+    void Fault(const SceneObject& object, std::string rule) { faults_.push_back({object.Path(), std::move(rule)}); }
+
+    // The sprite conventions of one erasable object; its child rules are StageConventions'.
+    void ErasableSprite(const Handle<SpriteRenderer>& object, const std::string& field) {
+        if (!object) return;
+        const SpriteRenderer& renderer = *object;
+        const auto& sprite = renderer.GetSprite();
+        if (!sprite) return Fault(renderer.GetObject(), fmt::format("{} shows no sprite", field));
+        const platform::Vec2 pivot = sprite->Pivot();
+        if (pivot.x != 0.5f || pivot.y != 0.5f)
+            Fault(renderer.GetObject(), fmt::format("{}: the sprite's pivot is ({}, {}), not its centre", field,
+                                                    pivot.x, pivot.y));
+        if (sprite->PixelsPerUnit() != 100)
+            Fault(renderer.GetObject(), fmt::format("{}: the sprite has {} pixels per unit, not 100", field,
+                                                    sprite->PixelsPerUnit()));
+        const platform::Rect rect = sprite->GetRect();
+        if (rect.x != 0 || rect.y != 0)
+            Fault(renderer.GetObject(), fmt::format("{}: the sprite's rectangle starts at ({}, {}), not at the "
+                                                    "texture's origin",
+                                                    field, rect.x, rect.y));
+    }
+
+    void Localized(const StageComponent& stage, const LevelWithLocalizeText& options) {
+        if (!stage.hasAdditionalOptions)
+            Fault(root_, "LevelWithLocalizeText is on the root but hasAdditionalOptions is off, so it never runs");
+        const auto count = static_cast<std::size_t>(LanguageSlotCount);
+        if (options.erasingObjPerLanguage.size() != count)
+            Fault(root_, fmt::format("erasingObjPerLanguage has {} entries, not one per language slot ({})",
+                                     options.erasingObjPerLanguage.size(), count));
+        if (options.nonPlayObjPerLanguage.size() != count)
+            Fault(root_, fmt::format("nonPlayObjPerLanguage has {} entries, not one per language slot ({})",
+                                     options.nonPlayObjPerLanguage.size(), count));
+        for (std::size_t slot = 0; slot < options.erasingObjPerLanguage.size(); ++slot) {
+            const std::string field = fmt::format("erasingObjPerLanguage[{}]", slot);
+            if (auto fault = CheckErasableObject(root_, options.erasingObjPerLanguage[slot], field))
+                faults_.push_back(std::move(*fault));
+            ErasableSprite(options.erasingObjPerLanguage[slot], field);
+        }
+        for (std::size_t slot = 0; slot < options.nonPlayObjPerLanguage.size(); ++slot)
+            if (!options.nonPlayObjPerLanguage[slot])
+                Fault(root_, fmt::format("nonPlayObjPerLanguage[{}] is not set", slot));
+    }
+
+    void Stage(const TextIds& englishTexts) {
+        for (StageFault& fault : CheckStageConventions(root_)) faults_.push_back(std::move(fault));
+        const auto* stage = root_.GetComponent<StageComponent>();
+        if (!stage) return;
+        for (std::size_t i = 0; i < stage->arrayOfErasingObjects.size(); ++i)
+            ErasableSprite(stage->arrayOfErasingObjects[i], fmt::format("arrayOfErasingObjects[{}]", i));
+
+        if (const SceneObject* hidden = stage->disableWhenErased.Get()) {
+            if (hidden->Parent() != &root_)
+                Fault(*hidden, "disableWhenErased must be a direct child of the root (its parent is the stage's root "
+                               "for the erasing game)");
+        } else {
+            Fault(root_, "disableWhenErased is not set");
+        }
+
+        if (stage->localizeID.empty()) {
+            Fault(root_, "localizeID is empty");
+        } else if (!englishTexts) {
+            Fault(root_, fmt::format("localizeID \"{}\" cannot be checked: localization/en.json is missing",
+                                     stage->localizeID));
+        } else if (!englishTexts->contains(stage->localizeID)) {
+            Fault(root_, fmt::format("localizeID \"{}\" is not in localization/en.json", stage->localizeID));
+        }
+
+        if (const auto* options = root_.GetComponent<LevelWithLocalizeText>()) Localized(*stage, *options);
+    }
+
+private:
+    const SceneObject& root_;
+    std::vector<StageFault>& faults_;
+};
+
+}  // namespace
+
+std::vector<StageFault> CheckStage(const SceneObject& root, const TextIds& englishTexts) {
+    std::vector<StageFault> faults;
+    StageChecker(root, faults).Stage(englishTexts);
+    return faults;
+}
+
+}  // namespace rubout::validate

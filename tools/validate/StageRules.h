@@ -1,0 +1,32 @@
+// StageRules: every rule a stage must follow, checked on a stage built from
+// its template (detached, nothing run), so the validator can name each fault.
+//
+// The rules the level manager relies on (StageConventions: a StageComponent
+// on the root, something to erase, child 0 and never exactly three children),
+// and the content conventions the erasing game relies on:
+//   - disableWhenErased set and a direct child of the root;
+//   - erasable sprites with their pivot at the centre, 100 pixels per unit and
+//     a rectangle starting at the texture's origin (the masks sample the
+//     texture from there);
+//   - LevelWithLocalizeText with ten entries in each array, every entry set,
+//     every per-language object erasable by the same rules, and only on a
+//     stage whose hasAdditionalOptions is on (else it never runs);
+//   - a localizeID that the English texts know.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/StageConventions.h"
+#include "platform/runtime/SceneObject.h"
+
+namespace rubout::validate {
+
+// The identifiers of content/localization/en.json; none when the file is missing.
+using TextIds = std::optional<std::set<std::string>>;
+
+std::vector<StageFault> CheckStage(const platform::SceneObject& root, const TextIds& englishTexts);
+
+}  // namespace rubout::validate
