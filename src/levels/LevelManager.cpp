@@ -145,6 +145,8 @@ platform::AsyncRoutine LevelManager::LoadStageRoutine(std::uint64_t generation) 
         leaveOut(fault);
         co_return;
     }
+    platform::Log::Info("LevelManager: stage {} is on screen for position {} of lap {}", address, data.LevelIndex(),
+                        data.Lap());
     eventManager->erasingEvents.OnLevelLoaded.Raise();
 }
 

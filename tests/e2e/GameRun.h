@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/image/ImageDecoder.h"
 
 namespace rubout::e2e {
@@ -40,6 +42,17 @@ public:
     }
 
     std::string Output() const { return Read(dataDir_ / "stdout.txt"); }
+
+    // A file in the data folder, written before the run: settings.json as a
+    // player's earlier runs left it, a remote configuration to pass on.
+    void Write(const std::string& name, const nlohmann::json& document) const {
+        std::ofstream(dataDir_ / name) << document.dump();
+    }
+    // What the game stored; null when it stored nothing.
+    nlohmann::json Settings() const {
+        const std::string text = Read(dataDir_ / "settings.json");
+        return text.empty() ? nlohmann::json() : nlohmann::json::parse(text);
+    }
 
     platform::DecodedImage Screenshot(const std::string& name) const {
         return platform::ImageDecoder::DecodeFile(dataDir_ / name);
