@@ -1,0 +1,91 @@
+#include "platform/sdk/OrvexSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/base/Log.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Secret = "Zq8Xw2Lm4Np6Rt0Vb3Cd5Fg7Hj9Kk1Ss";
+
+class OrvexSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = fs::temp_directory_path() / fmt::format("rubout-orvex-{}-{}", ::getpid(), test->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(root / name) << text;
+        return root / name;
+    }
+    fs::path root;
+};
+
+TEST_F(OrvexSettingsTest, TheOverlayReplacesOnlyTheFieldsItNames) {
+    const fs::path shipped = Write("orvex.json", fmt::format(R"({{"keys": {{"APP_KEY_ANDROID": "abcdefg",
+        "APP_SECRET_ANDROID": "{}"}}, "rewarded": {{"readySeconds": 2, "fill": "always", "durationSeconds": 12}}}})",
+                                                             Secret));
+    const fs::path overlay = Write("data-orvex.json", R"({"rewarded": {"fill": "every other", "retrySeconds": 4}})");
+    const OrvexSettings settings = OrvexSettings::Load(shipped, overlay);
+    EXPECT_EQ(settings.Key("APP_KEY_ANDROID"), "abcdefg");
+    EXPECT_EQ(settings.Key("APP_SECRET_ANDROID"), Secret);
+    EXPECT_EQ(settings.Key("APP_KEY_IOS"), "");
+    EXPECT_EQ(settings.rewarded.readySeconds, 2);
+    EXPECT_EQ(settings.rewarded.durationSeconds, 12);
+    EXPECT_EQ(settings.rewarded.retrySeconds, 4);
+    EXPECT_EQ(settings.rewarded.fill, RewardedFill::EveryOther);
+    EXPECT_EQ(OrvexSettings::Load(shipped, root / "absent.json").rewarded.fill, RewardedFill::Always)
+        << "no overlay file is no change";
+}
+
+TEST_F(OrvexSettingsTest, BrokenFieldsAreReportedWithoutTheirValuesAndKeepTheirDefaults) {
+    const std::string broken[] = {
+        R"({"keys": {"APP_SECRET_IOS": 42}})",          R"({"keys": ["x"]})",
+        R"({"rewarded": {"readySeconds": -1}})",        R"({"rewarded": {"fill": "sometimes"}})",
+        R"({"rewarded": {"durationSeconds": "long"}})", R"({"rewarded": 3})",
+        fmt::format(R"({{"keys": {{"APP_SECRET_IOS": "{}"}}, )", Secret),
+    };
+    for (const std::string& text : broken) {
+        const std::size_t errorsBefore = Log::ErrorCount();
+        ::testing::internal::CaptureStderr();
+        const OrvexSettings settings = OrvexSettings::Load(Write("orvex.json", text));
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_GT(Log::ErrorCount(), errorsBefore) << text;
+        EXPECT_NE(logged.find("SDK settings"), std::string::npos) << text;
+        EXPECT_EQ(logged.find(Secret), std::string::npos) << text;
+        EXPECT_EQ(settings.rewarded.readySeconds, RewardedSettings{}.readySeconds) << text;
+        EXPECT_EQ(settings.rewarded.fill, RewardedFill::Always) << text;
+        EXPECT_EQ(settings.Key("APP_SECRET_IOS"), "") << text;
+    }
+}
+
+TEST_F(OrvexSettingsTest, TheShippedFileHoldsKeysAndSecretsOfTheRightForm) {
+    const OrvexSettings settings = OrvexSettings::Load(fs::path(RUBOUT_SOURCE_DIR) / "content/config/orvex.json");
+    for (const char* name : {"APP_KEY_ANDROID", "APP_KEY_IOS"}) {
+        const std::string& key = settings.Key(name);
+        EXPECT_EQ(key.size(), 7u) << name;
+        EXPECT_TRUE(std::all_of(key.begin(), key.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << name;
+    }
+    for (const char* name : {"APP_SECRET_ANDROID", "APP_SECRET_IOS"}) {
+        const std::string& secret = settings.Key(name);
+        EXPECT_EQ(secret.size(), 32u) << name;
+        EXPECT_TRUE(std::all_of(secret.begin(), secret.end(), [](unsigned char c) { return std::isalnum(c); }))
+            << name;
+    }
+}
+
+}  // namespace
+}  // namespace platform
