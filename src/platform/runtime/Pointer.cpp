@@ -18,6 +18,7 @@ void Pointer::BeginFrame(const std::vector<PointerEvent>& events) {
             case PointerEvent::Kind::Move: break;
         }
     }
+    OnInput.Raise();
 }
 
 }  // namespace platform

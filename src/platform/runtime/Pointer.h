@@ -2,6 +2,9 @@
 //
 // The engine feeds it the frame's pointer events before anything else runs;
 // components read held / pressed / released this frame and the position.
+// Input is dispatched in the input phase: OnInput is raised at the end of
+// BeginFrame, so the interface's event system delivers its pointer events
+// before any component's update reads them.
 // Screen positions are in render pixels with the origin at the BOTTOM-left
 // corner, y up, as cameras and the interface canvas expect. (Scripted input
 // files use a top-left origin; the engine converts.)
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/runtime/Notification.h"
 
 namespace platform {
 
@@ -20,9 +24,11 @@ struct PointerEvent {
 
 class Pointer {
 public:
-    // Applies this frame's events in order. A press and release within one
-    // frame still reports both, so a quick tap is never lost.
+    // Applies this frame's events in order, then raises OnInput. A press and
+    // release within one frame still reports both, so a quick tap is never lost.
     void BeginFrame(const std::vector<PointerEvent>& events);
+
+    Notification OnInput;
 
     bool IsHeld() const { return held_; }
     bool WasPressedThisFrame() const { return pressed_; }

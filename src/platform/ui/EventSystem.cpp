@@ -65,17 +65,19 @@ bool EventSystem::IsPointerOverElement() const {
 
 void EventSystem::OnEnabled() {
     EnabledSystems().emplace_back(this);
+    Runtime::Get().GetPointer().OnInput.Attach(*this, &EventSystem::Dispatch);
     lastPosition_ = Runtime::Get().GetPointer().Position();
 }
 
 void EventSystem::OnDisabled() {
     std::erase(EnabledSystems(), Handle<EventSystem>(this));
+    Runtime::Get().GetPointer().OnInput.Detach(*this, &EventSystem::Dispatch);
     pressed_.Reset();
     dragTarget_.Reset();
     hovered_.Reset();
 }
 
-void EventSystem::OnUpdate() {
+void EventSystem::Dispatch() {
     if (Current() != this) return;
     const Pointer& pointer = Runtime::Get().GetPointer();
     data_.position = pointer.Position();

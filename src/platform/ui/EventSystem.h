@@ -1,7 +1,8 @@
 // EventSystem: turns the runtime's pointer into events for interface elements.
 //
 // One per scene (the game instantiates it from a template); when several are
-// enabled, the first one enabled does the work. Every frame it reads the
+// enabled, the first one enabled does the work. In the input phase of every
+// frame (the Pointer's OnInput), before any component updates, it reads the
 // Pointer, finds the top-most element under it (CanvasRaycaster) and sends
 // the events of PointerHandlers.h, each to the first object from the hit up
 // through its parents that handles it:
@@ -40,9 +41,9 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnUpdate() override;
 
 private:
+    void Dispatch();
     void BeginPress(SceneObject* hit);
     void EndPress(SceneObject* hit);
     void MoveHover(SceneObject* hit);

@@ -87,6 +87,24 @@ TEST_F(EventSystemTest, ReportsWhetherThePointerIsOverAnElement) {
     EXPECT_FALSE(events.IsPointerOverElement());
 }
 
+// Reads the log in its update, as the game's input area is read by the eraser.
+struct UpdateWatcher : Component {
+    explicit UpdateWatcher(Log& log) : log_(log) {}
+    void OnUpdate() override { log_.push_back("update"); }
+    Log& log_;
+};
+
+TEST_F(EventSystemTest, EventsArriveInTheInputPhaseBeforeAnyComponentUpdates) {
+    // The watcher is made before the event system, so it is updated first.
+    runtime.Scenes().DestroyImmediate(events.GetObject());
+    runtime.Scenes().ActiveScene().CreateRoot("Watcher").AddComponent<UpdateWatcher>(log);
+    runtime.Scenes().ActiveScene().CreateRoot("Later").AddComponent<EventSystem>();
+    Frame();
+    log.clear();
+    Press({100, 100});
+    EXPECT_EQ(log, (Log{"Left enter", "Left down", "update"}));
+}
+
 TEST_F(EventSystemTest, OnlyOneEventSystemDeliversEvents) {
     runtime.Scenes().ActiveScene().CreateRoot("Second").AddComponent<EventSystem>();
     Press({100, 100});
