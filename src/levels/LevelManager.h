@@ -68,9 +68,6 @@ public:
 
     void Init() override;
 
-    // The stage instance of the current level, or null.
-    platform::SceneObject* CurrentStage() const { return _currentStage.Get(); }
-
 private:
     void LevelNumRaising();
     void LoadStage();
