@@ -116,9 +116,9 @@ void HouseAdvert::Build(const Look& look) {
     Image& panel = stage.AddComponent<Image>();
     panel.SetColor(Sky);
     panel.SetRaycastTarget(false);
-    sun_ = &AddPicture(stage, "Sun", {.size = {360, 360}}, look.art, "sun", Sun).GetObject();
-    cloud_ = &AddPicture(stage, "Cloud", {.position = {0, -10}, .size = {520, 320}}, look.art, "cloud", Stone);
-    eraser_ = &AddPicture(stage, "Eraser", {.size = {240, 150}}, look.art, "eraser", Cherry).GetObject();
+    sun_ = &AddPicture(stage, "Sun", {.size = {480, 480}}, look.art, "sun", Sun).GetObject();
+    cloud_ = &AddPicture(stage, "Cloud", {.position = {0, -20}, .size = {690, 425}}, look.art, "cloud", Stone);
+    eraser_ = &AddPicture(stage, "Eraser", {.size = {320, 200}}, look.art, "eraser", Cherry).GetObject();
 
     AddText(root, "Title", {.position = {0, 700}, .size = {1000, 220}}, look.font, "Rubout", 150, Cream);
     AddText(root, "Tagline", {.position = {0, -520}, .size = {1000, 120}}, look.font, "Rub it out!", 72, Sun);
@@ -178,11 +178,11 @@ void HouseAdvert::Animate() {
     if (phase < RubSeconds) {
         // Back and forth across the cloud, a little lower each stroke.
         const float t = phase / RubSeconds;
-        eraser.SetAnchoredPosition({200 * std::sin(t * 5 * Pi), 90 - 180 * t});
+        eraser.SetAnchoredPosition({260 * std::sin(t * 5 * Pi), 120 - 240 * t});
         cloudAlpha = 1 - t;
     } else {
         const float rest = std::min(1.0f, (phase - RubSeconds) / 0.3f);
-        eraser.SetAnchoredPosition({200 + 60 * rest, -90 - 200 * rest});
+        eraser.SetAnchoredPosition({260 + 60 * rest, -120 - 200 * rest});
         beam = phase < RubSeconds + BeamSeconds ? std::sin((phase - RubSeconds) / BeamSeconds * Pi) : 0;
         cloudAlpha = std::max(0.0f, (phase - RubSeconds - BeamSeconds) / (CycleSeconds - RubSeconds - BeamSeconds));
     }
