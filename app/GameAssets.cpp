@@ -4,7 +4,12 @@
 
 #include "core/CoreComponents.h"
 #include "core/StageComponents.h"
+#include "erasing/ErasingComponents.h"
 #include "platform/base/Log.h"
+#include "platform/text/TextSystem.h"
+#include "services/OrvexApp.h"
+#include "services/ServicesComponents.h"
+#include "ui/GameUiComponents.h"
 
 namespace rubout {
 namespace {
@@ -13,6 +18,9 @@ constexpr const char* SequenceFile = "levels/sequence.json";
 constexpr const char* ErasingModuleAddress = "prefabs/ErasingModule";
 constexpr const char* EventSystemAddress = "prefabs/EventSystem";
 constexpr const char* FirstScene = "Game";
+// Headless runs (tests, tools, screenshots) never send traffic to a public
+// address: their connectivity probe asks this machine.
+constexpr const char* HeadlessPingAddress = "127.0.0.1";
 
 std::unique_ptr<LevelSequence> ReadSequence(std::filesystem::path file) {
     std::ifstream in(file);
@@ -30,7 +38,11 @@ std::shared_ptr<const platform::PrefabAsset> TemplateOf(const platform::LoadHand
 void GameAssets::Wire(platform::Engine& engine) {
     RegisterCoreComponents(engine.GetRegistry());
     RegisterStageComponents(engine.GetRegistry(), engine.GetApplication());
+    RegisterErasingComponents(engine.GetRegistry());
+    RegisterGameUiComponents(engine.GetRegistry());
+    RegisterServicesComponents(engine.GetRegistry());
     engine.GetSharedAssets().Register<AppManager>("AppManager", appManager_);
+    engine.GetSharedAssets().Register<EventManager>("EventManager", eventManager_);
 
     dataManager_.eventManager = &eventManager_;
     dataManager_.settings = &engine.GetSettings();
@@ -49,14 +61,24 @@ void GameAssets::Wire(platform::Engine& engine) {
     appManager_.eventManager = &eventManager_;
     appManager_.dataManager = &dataManager_;
     appManager_.configManager = &configManager_;
+    connectionManager_.m_events = &eventManager_;
+    connectionManager_.application = &engine.GetApplication();
+    if (engine.Options().headless) connectionManager_.pingAddress = HeadlessPingAddress;
+    orvexController_.m_eventManager = &eventManager_;
+    orvexController_.dataManager = &dataManager_;
+    orvexController_.rewarded = &sdk_;
+    orvexController_.ratePrompt = &sdk_;
     appManager_.levelManager = &levelManager_;
+    appManager_.connectionManager = &connectionManager_;
+    appManager_.orvexController = &orvexController_;
 
     // A tiny file, read once before the first frame.
     serializedSequence_ = ReadSequence(engine.ContentRoot() / SequenceFile);
     configManager_.serializedLevelSequence = serializedSequence_.get();
 
     // The publisher SDK starts before the first scene loads.
-    sdk_.Initialize({engine.DataDir(), engine.Options().remoteConfig});
+    OrvexApp::Init(sdk_, {engine.ContentRoot(), engine.DataDir(), engine.Options().remoteConfig,
+                          engine.GetText().Fonts().Get("Comfortaa-Bold")});
     if (engine.Options().fixedStep) sdk_.FinishStartUp();
 }
 

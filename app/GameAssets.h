@@ -16,6 +16,8 @@
 #include "levels/LevelSequence.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/OrvexSdk.h"
+#include "services/ConnectionManager.h"
+#include "services/OrvexController.h"
 
 namespace rubout {
 
@@ -37,6 +39,8 @@ private:
     std::unique_ptr<LevelSequence> serializedSequence_;
     ConfigManager configManager_;
     LevelManager levelManager_;
+    ConnectionManager connectionManager_;
+    OrvexController orvexController_;
     AppManager appManager_;
 };
 

@@ -26,15 +26,17 @@ void AppManager::SetAppSettings() {
 }
 
 // The managers in start-up order. Those still to come slot in here, where
-// they stand in the game's order: uiManager, soundManager, vibrationManager,
-// connectionManager, rateUsManager, orvexController and analyticsManager
-// after levelManager.
+// they stand in the game's order: uiManager, soundManager and
+// vibrationManager before connectionManager, rateUsManager before
+// orvexController, analyticsManager last.
 void AppManager::InitManagers() {
     const std::pair<const char*, Manager*> managers[] = {
         {"eventManager", eventManager},
         {"dataManager", dataManager},
         {"configManager", configManager},
         {"levelManager", levelManager},
+        {"connectionManager", connectionManager},
+        {"orvexController", orvexController},
     };
     for (const auto& [field, manager] : managers) {
         if (manager) {

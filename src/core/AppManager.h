@@ -30,6 +30,8 @@ public:
     Manager* dataManager = nullptr;
     Manager* configManager = nullptr;
     Manager* levelManager = nullptr;
+    Manager* connectionManager = nullptr;
+    Manager* orvexController = nullptr;
     // Its root carries the ErasingModule.
     std::shared_ptr<const platform::PrefabAsset> erasingModuleTemplate;
     // The interface input dispatcher that routes the pointer to buttons and input areas.
