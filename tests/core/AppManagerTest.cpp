@@ -39,6 +39,8 @@ protected:
         app.dataManager = &dataManager;
         app.configManager = &configManager;
         app.levelManager = &levelManager;
+        app.connectionManager = &connectionManager;
+        app.orvexController = &orvexController;
         // The display comes first in the tree: the order of Init is by role, not by place.
         app.erasingModuleTemplate = Load("prefabs/ErasingModule", json{
             {"name", "ErasingModule"},
@@ -69,6 +71,8 @@ protected:
     fakes::FakeManager dataManager{"DataManager"};
     fakes::FakeManager configManager{"ConfigManager", [this] { return Moment(); }};
     fakes::FakeManager levelManager{"LevelManager"};
+    fakes::FakeManager connectionManager{"ConnectionManager"};
+    fakes::FakeManager orvexController{"OrvexController"};
     AppManager app;
 };
 
@@ -81,6 +85,8 @@ TEST_F(StartUp, RunsSettingsManagersErasingModuleAndInputDispatcherInOrderThenRa
                            "DataManager.Init",
                            "ConfigManager.Init at 60 fps, multi-touch off, 0 handlers on OnLevelStarted",
                            "LevelManager.Init",
+                           "ConnectionManager.Init",
+                           "OrvexController.Init",
                            "ErasingLogic.Init",
                            "ErasingUi.Init",
                            "EventSystem.created",
@@ -97,8 +103,9 @@ TEST_F(StartUp, AMissingManagerOrTemplateIsReportedAndTheRestStillStarts) {
     const std::size_t errorsBefore = platform::Log::ErrorCount();
     app.Init();
     EXPECT_EQ(platform::Log::ErrorCount() - errorsBefore, 2u);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "ErasingLogic.Init",
-                                                  "ErasingUi.Init", "OnGameLoaded"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "ConnectionManager.Init",
+                                                  "OrvexController.Init", "ErasingLogic.Init", "ErasingUi.Init",
+                                                  "OnGameLoaded"}));
 }
 
 TEST_F(StartUp, AModuleTemplateWithoutErasingModuleOnItsRootIsReported) {
