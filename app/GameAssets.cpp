@@ -18,6 +18,8 @@ constexpr const char* SequenceFile = "levels/sequence.json";
 constexpr const char* ErasingModuleAddress = "prefabs/ErasingModule";
 constexpr const char* EventSystemAddress = "prefabs/EventSystem";
 constexpr const char* FirstScene = "Game";
+// The object of the erasing screen's next button, which the autoplayer taps.
+constexpr const char* NextButtonObject = "NextButton";
 // Headless runs (tests, tools, screenshots) never send traffic to a public
 // address: their connectivity probe asks this machine.
 constexpr const char* HeadlessPingAddress = "127.0.0.1";
@@ -71,6 +73,13 @@ void GameAssets::Wire(platform::Engine& engine) {
     appManager_.levelManager = &levelManager_;
     appManager_.connectionManager = &connectionManager_;
     appManager_.orvexController = &orvexController_;
+
+    if (engine.Options().autoplay) {
+        autoplayer_ = std::make_unique<autoplay::Autoplayer>(dataManager_, eventManager_,
+                                                              engine.Options().levels.value_or(0),
+                                                              [&engine] { engine.Quit(); }, NextButtonObject);
+        engine.SetInputSource(autoplayer_.get());
+    }
 
     // A tiny file, read once before the first frame.
     serializedSequence_ = ReadSequence(engine.ContentRoot() / SequenceFile);

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "autoplay/Autoplayer.h"
 #include "core/AppManager.h"
 #include "core/DataManager.h"
 #include "core/EventManager.h"
@@ -42,6 +43,8 @@ private:
     ConnectionManager connectionManager_;
     OrvexController orvexController_;
     AppManager appManager_;
+    // --autoplay: the built-in player feeding the engine's input.
+    std::unique_ptr<autoplay::Autoplayer> autoplayer_;
 };
 
 }  // namespace rubout

@@ -87,7 +87,12 @@ void Engine::RunFrame() {
     clock.BeginFrame(SecondsSinceStart());
     const std::uint64_t frame = clock.FrameCount() - 1;
 
-    runtime_->GetPointer().BeginFrame(input_->Collect(frame, display_->PollEvents()));
+    std::vector<PointerEvent> events = input_->Collect(frame, display_->PollEvents());
+    if (inputSource_) {
+        const std::vector<PointerEvent> made = inputSource_->NextEvents();
+        events.insert(events.end(), made.begin(), made.end());
+    }
+    runtime_->GetPointer().BeginFrame(events);
     if (options_.fixedStep) content_->FinishBackgroundWork();
     content_->Pump();
     runtime_->RunLogicPhases();

@@ -26,6 +26,7 @@
 #include "platform/content/SharedAssets.h"
 #include "platform/display/Display.h"
 #include "platform/engine/FrameInput.h"
+#include "platform/engine/InputSource.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/system/Application.h"
 
@@ -60,6 +61,10 @@ public:
     SharedAssets& GetSharedAssets() { return shared_; }
     ContentCatalogue& GetContent() { return *content_; }
 
+    // SOURCE's events join each frame's input from now on; it must outlive
+    // the run. Null removes it.
+    void SetInputSource(InputSource* source) { inputSource_ = source; }
+
     // Runs frames until the window closes, --frames is reached or Quit().
     // Returns the process exit status.
     int Run();
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<ContentSceneSource> sceneSource_;
     std::unique_ptr<Runtime> runtime_;
     std::unique_ptr<FrameInput> input_;
+    InputSource* inputSource_ = nullptr;
     bool quitRequested_ = false;
     bool firstFramePresented_ = false;
     double lastFrameWall_ = 0;
