@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "erasing/ErasingLogic.h"
 #include "erasing/ErasingPointer.h"
 #include "erasing/InteractableArea.h"
 #include "platform/content/ContentReader.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/Sprite.h"
+#include "services/OrvexController.h"
 
 namespace rubout {
 namespace {
@@ -30,6 +33,27 @@ std::vector<std::shared_ptr<platform::Sprite>> ReadSprites(const Json& fields, s
     return sprites;
 }
 
+void ReadErasingLogic(ErasingLogic& logic, const Json& fields, platform::ContentReader& in) {
+    logic.eventManager = in.Shared<EventManager>(fields, "eventManager");
+    logic.dataManager = in.Shared<DataManager>(fields, "dataManager");
+    logic.orvexController = in.Shared<OrvexController>(fields, "orvexController");
+    in.ObjectRef(fields, "camForErasing", logic.camForErasing);
+    logic.materialForErasing = in.Asset<platform::Material>(fields, "materialForErasing");
+    logic.materialForCopy = in.Asset<platform::Material>(fields, "materialForCopy");
+    logic.defaultSpriteMaterial = in.Asset<platform::Material>(fields, "defaultSpriteMaterial");
+    logic.defaultParticlesMaterial = in.Asset<platform::Material>(fields, "defaultParticlesMaterial");
+    logic.blackMaterial = in.Asset<platform::Material>(fields, "blackMaterial");
+    in.ObjectRef(fields, "particleForErasingTransform", logic.particleForErasingTransform);
+    in.ObjectRef(fields, "particleForErasing", logic.particleForErasing);
+    in.ObjectRef(fields, "winParticles", logic.winParticles);
+    in.ObjectRef(fields, "checkmark", logic.checkmark);
+    in.ObjectRef(fields, "stepCheckmark", logic.stepCheckmark);
+    in.ObjectRef(fields, "pointerTransform", logic.pointerTransform);
+    in.ObjectRef(fields, "pointerSpriteRenderer", logic.pointerSpriteRenderer);
+    in.ObjectRef(fields, "interactableArea", logic.interactableArea);
+    in.Read(fields, "animationCurve", logic.animationCurve);
+}
+
 }  // namespace
 
 void RegisterErasingComponents(platform::ComponentRegistry& registry) {
@@ -40,6 +64,7 @@ void RegisterErasingComponents(platform::ComponentRegistry& registry) {
             pointer.eraserIcons = ReadSprites(fields, "eraserIcons", in);
             in.ObjectRef(fields, "interactableArea", pointer.interactableArea);
         });
+    registry.Register<ErasingLogic>("ErasingLogic", ReadErasingLogic);
 }
 
 }  // namespace rubout
