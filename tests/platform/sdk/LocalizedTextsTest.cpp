@@ -7,6 +7,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -74,6 +76,22 @@ TEST_F(LocalizedTextsTest, WithoutAnEnglishTableTheIdsShowAndTheLossIsLogged) {
     const LocalizedTexts texts = LocalizedTexts::Load(root, "en");
     EXPECT_GT(Log::ErrorCount(), errors);
     EXPECT_EQ(texts.GetLocalizedText("level_label"), "level_label");
+}
+
+// A table broken by a translator would show ids to a whole country.
+TEST(ShippedLocalizedTexts, EveryLanguageParsesCleanlyAndKnowsEveryEnglishId) {
+    const fs::path root = RUBOUT_SOURCE_DIR "/content";
+    std::ifstream englishFile(root / LocalizedTexts::Folder / "en.json");
+    const nlohmann::json english = nlohmann::json::parse(englishFile);
+    for (const auto& entry : fs::directory_iterator(root / LocalizedTexts::Folder)) {
+        const std::string language = entry.path().stem().string();
+        const std::size_t errors = Log::ErrorCount();
+        LocalizedTexts::Load(root, language);
+        EXPECT_EQ(Log::ErrorCount(), errors) << language;
+        std::ifstream file(entry.path());
+        const nlohmann::json own = nlohmann::json::parse(file);
+        for (const auto& [id, text] : english.items()) EXPECT_TRUE(own.contains(id)) << language << ": " << id;
+    }
 }
 
 }  // namespace
