@@ -6,9 +6,9 @@
 // a connection pop-up, a granted or refused advert, or a win. Without an
 // outcome it stays loading until the stage is won.
 //
-// It attaches before its first frame, not when created: start-up replaces
-// the event hub's groups after the scene's objects exist, and an earlier
-// attachment would be lost with them.
+// It attaches before its first frame, which always comes after start-up
+// has replaced the event hub's groups; anything attached to the old groups
+// would never hear a raise.
 //
 // Depends on: core (EventManager), ui (ButtonController).
 #pragma once
