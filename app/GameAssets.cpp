@@ -5,6 +5,7 @@
 #include "core/CoreComponents.h"
 #include "core/StageComponents.h"
 #include "erasing/ErasingComponents.h"
+#include "erasing/ErasingUi.h"
 #include "platform/base/Log.h"
 #include "platform/text/TextSystem.h"
 #include "services/OrvexApp.h"
@@ -41,10 +42,17 @@ void GameAssets::Wire(platform::Engine& engine) {
     RegisterCoreComponents(engine.GetRegistry());
     RegisterStageComponents(engine.GetRegistry(), engine.GetApplication());
     RegisterErasingComponents(engine.GetRegistry());
+    RegisterErasingHudComponents(engine.GetRegistry());
     RegisterGameUiComponents(engine.GetRegistry());
     RegisterServicesComponents(engine.GetRegistry());
     engine.GetSharedAssets().Register<AppManager>("AppManager", appManager_);
     engine.GetSharedAssets().Register<EventManager>("EventManager", eventManager_);
+    engine.GetSharedAssets().Register<DataManager>("DataManager", dataManager_);
+    engine.GetSharedAssets().Register<OrvexController>("OrvexController", orvexController_);
+    // The device language's texts, a small table read once before the first frame.
+    localizedTexts_ = std::make_unique<platform::LocalizedTexts>(
+        platform::LocalizedTexts::Load(engine.ContentRoot(), engine.GetApplication().SystemLanguage()));
+    engine.GetSharedAssets().Register<platform::LocalizedTextSource>("LocalizedTexts", *localizedTexts_);
 
     dataManager_.eventManager = &eventManager_;
     dataManager_.settings = &engine.GetSettings();

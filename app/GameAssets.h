@@ -16,6 +16,7 @@
 #include "levels/LevelManager.h"
 #include "levels/LevelSequence.h"
 #include "platform/engine/Engine.h"
+#include "platform/sdk/LocalizedTexts.h"
 #include "platform/sdk/OrvexSdk.h"
 #include "services/ConnectionManager.h"
 #include "services/OrvexController.h"
@@ -35,6 +36,7 @@ public:
 
 private:
     platform::OrvexSdk sdk_;
+    std::unique_ptr<platform::LocalizedTexts> localizedTexts_;
     EventManager eventManager_;
     DataManager dataManager_;
     std::unique_ptr<LevelSequence> serializedSequence_;

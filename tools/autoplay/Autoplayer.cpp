@@ -79,10 +79,17 @@ platform::Bounds Overlap(const platform::Bounds& a, const platform::Bounds& b) {
 Autoplayer::Autoplayer(DataManager& data, EventManager& events, int levels, std::function<void()> quit,
                        std::string nextButton)
     : data_(data), events_(events), levels_(levels), quit_(std::move(quit)), nextButton_(std::move(nextButton)) {
-    events_.erasingEvents.OnLevelWon.Attach(*this, &Autoplayer::OnLevelWon);
+    events_.OnGameLoaded.Attach(*this, &Autoplayer::OnGameLoaded);
 }
 
-Autoplayer::~Autoplayer() { events_.erasingEvents.OnLevelWon.Detach(*this, &Autoplayer::OnLevelWon); }
+Autoplayer::~Autoplayer() {
+    events_.OnGameLoaded.Detach(*this, &Autoplayer::OnGameLoaded);
+    events_.erasingEvents.OnLevelWon.Detach(*this, &Autoplayer::OnLevelWon);
+}
+
+// Start-up replaces the stage-flow group, so wins can be heard only once it
+// is over.
+void Autoplayer::OnGameLoaded() { events_.erasingEvents.OnLevelWon.Attach(*this, &Autoplayer::OnLevelWon); }
 
 void Autoplayer::OnLevelWon() {
     ++wins_;

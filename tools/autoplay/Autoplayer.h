@@ -40,6 +40,7 @@ public:
     int LevelsWon() const { return wins_; }
 
 private:
+    void OnGameLoaded();
     void OnLevelWon();
     // Plans what the next frames do, when nothing is planned.
     void Plan();
