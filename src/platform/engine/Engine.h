@@ -69,9 +69,11 @@ public:
     // Returns the process exit status.
     int Run();
     void Quit() { quitRequested_ = true; }
+    // One frame of the run, in the fixed order above; Run calls it until the
+    // end, benchmarks call it to time a frame.
+    void RunFrame();
 
 private:
-    void RunFrame();
     void Render();
     void TakeScreenshots(std::uint64_t frame);
     void PaceFrame();
