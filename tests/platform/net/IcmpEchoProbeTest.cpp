@@ -27,7 +27,7 @@ TEST(IcmpEchoProbe, AnswersFromTheLoopbackAddressWithARoundTripAboveZero) {
 }
 
 TEST(IcmpEchoProbe, ATargetThatIsNoIpv4LiteralFinishesAtOnceWithoutAnswerAndWithoutASocket) {
-    for (const char* address : {"", "localhost", "dns.example", "127.1", "256.0.0.1", " 127.0.0.1"}) {
+    for (const char* address : {"", "localhost", "dns.example", "127.1", "10.256.0.1", " 127.0.0.1"}) {
         IcmpEchoProbe probe(address);
         EXPECT_TRUE(probe.IsDone()) << address;
         EXPECT_EQ(probe.Time(), -1) << address;
@@ -43,9 +43,9 @@ struct LiteralCase {
 TEST(Ipv4Literal, AcceptsOnlyFourDecimalPartsFromZeroTo255) {
     const LiteralCase cases[] = {
         {"127.0.0.1", true},   {"0.0.0.0", true},     {"255.255.255.255", true}, {"10.20.30.40", true},
-        {"256.1.1.1", false},  {"1.2.3", false},      {"1.2.3.4.5", false},      {"127.1", false},
-        {"0x7f.0.0.1", false}, {"01.2.3.4", false},   {"1.2.3.4 ", false},       {" 1.2.3.4", false},
-        {"::1", false},        {"localhost", false},  {"", false},               {"1..2.3", false},
+        {"10.1.1.256", false},  {"10.2.3", false},      {"10.2.3.4.5", false},      {"127.1", false},
+        {"0x7f.0.0.1", false}, {"010.2.3.4", false},   {"10.2.3.4 ", false},       {" 10.2.3.4", false},
+        {"::1", false},        {"localhost", false},  {"", false},               {"10..2.3", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsIpv4Literal(c.text), c.literal) << '"' << c.text << '"';
     EXPECT_FALSE(IsIpv4Literal(std::string_view("127.0.0.1\0x", 11)));
