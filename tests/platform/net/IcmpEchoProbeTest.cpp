@@ -44,7 +44,7 @@ TEST(Ipv4Literal, AcceptsOnlyFourDecimalPartsFromZeroTo255) {
     const LiteralCase cases[] = {
         {"127.0.0.1", true},   {"0.0.0.0", true},     {"255.255.255.255", true}, {"10.20.30.40", true},
         {"10.1.1.256", false},  {"10.2.3", false},      {"10.2.3.4.5", false},      {"127.1", false},
-        {"0x7f.0.0.1", false}, {"010.2.3.4", false},   {"10.2.3.4 ", false},       {" 10.2.3.4", false},
+        {"0x7f.0.0.1", false}, {"10.02.3.4", false},   {"10.2.3.4 ", false},       {" 10.2.3.4", false},
         {"::1", false},        {"localhost", false},  {"", false},               {"10..2.3", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsIpv4Literal(c.text), c.literal) << '"' << c.text << '"';
