@@ -16,14 +16,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/PointerEventKind.h"
+
 namespace platform {
 
 class ScriptedInputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-enum class PointerEventKind { Down, Move, Up };
 
 struct ScriptedPointerEvent {
     int frame = 0;

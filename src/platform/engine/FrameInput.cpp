@@ -28,10 +28,7 @@ std::vector<PointerEvent> FrameInput::Collect(std::uint64_t frame, const std::ve
     // The script's frames never go backwards, so one cursor walks it.
     for (; next_ < script_.size() && static_cast<std::uint64_t>(script_[next_].frame) <= frame; ++next_) {
         const ScriptedPointerEvent& scripted = script_[next_];
-        const PointerEvent::Kind kind = scripted.kind == PointerEventKind::Down ? PointerEvent::Kind::Down
-                                        : scripted.kind == PointerEventKind::Up ? PointerEvent::Kind::Up
-                                                                                : PointerEvent::Kind::Move;
-        events.push_back({kind, FromTopLeft({scripted.x, scripted.y})});
+        events.push_back({scripted.kind, FromTopLeft({scripted.x, scripted.y})});
     }
     return events;
 }

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "platform/base/Math.h"
+#include "platform/base/PointerEventKind.h"
 #include "platform/runtime/Notification.h"
 
 namespace platform {
 
 struct PointerEvent {
-    enum class Kind { Down, Move, Up } kind = Kind::Move;
+    using Kind = PointerEventKind;
+    Kind kind = Kind::Move;
     Vec2 position;  // bottom-left origin
 };
 
