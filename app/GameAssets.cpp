@@ -21,9 +21,6 @@ constexpr const char* EventSystemAddress = "prefabs/EventSystem";
 constexpr const char* FirstScene = "Game";
 // The object of the erasing screen's next button, which the autoplayer taps.
 constexpr const char* NextButtonObject = "NextButton";
-// Headless runs (tests, tools, screenshots) never send traffic to a public
-// address: their connectivity probe asks this machine.
-constexpr const char* HeadlessPingAddress = "127.0.0.1";
 
 std::unique_ptr<LevelSequence> ReadSequence(std::filesystem::path file) {
     std::ifstream in(file);
@@ -73,7 +70,6 @@ void GameAssets::Wire(platform::Engine& engine) {
     appManager_.configManager = &configManager_;
     connectionManager_.m_events = &eventManager_;
     connectionManager_.application = &engine.GetApplication();
-    if (engine.Options().headless) connectionManager_.pingAddress = HeadlessPingAddress;
     orvexController_.m_eventManager = &eventManager_;
     orvexController_.dataManager = &dataManager_;
     orvexController_.rewarded = &sdk_;
@@ -93,9 +89,13 @@ void GameAssets::Wire(platform::Engine& engine) {
     serializedSequence_ = ReadSequence(engine.ContentRoot() / SequenceFile);
     configManager_.serializedLevelSequence = serializedSequence_.get();
 
-    // The publisher SDK starts before the first scene loads.
-    OrvexApp::Init(sdk_, {engine.ContentRoot(), engine.DataDir(), engine.Options().remoteConfig,
-                          engine.GetText().Fonts().Get("Comfortaa-Bold")});
+    // The publisher SDK starts before the first scene loads; its settings
+    // file also names the host the connectivity check probes.
+    const OrvexApp::Launch launch{engine.ContentRoot(), engine.DataDir(), engine.Options().remoteConfig,
+                                  engine.GetText().Fonts().Get("Comfortaa-Bold")};
+    platform::OrvexSettings orvexSettings = OrvexApp::LoadSettings(launch);
+    connectionManager_.pingAddress = orvexSettings.pingAddress;
+    OrvexApp::Init(sdk_, launch, std::move(orvexSettings));
     if (engine.Options().fixedStep) sdk_.FinishStartUp();
 }
 

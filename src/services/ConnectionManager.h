@@ -5,12 +5,13 @@
 // probing pingAddress with a 1.5 s time-out, and raises PingResolved when
 // the device is connected, PingFailed otherwise.
 //
-// The probe's target is a setting: pingAddress starts as Ping_Address (a
-// public resolver that answers echo requests) and the composition root may
-// replace it; tests and headless runs point it at 127.0.0.1 or hand in a
-// probe that never answers (probeFactory), so they never send a packet to
-// a public address. An address that is not an IPv4 literal is reported at
-// Init; its probes finish without an answer.
+// The probe's target is a setting, never an address built into the code:
+// the composition root copies it from the SDK settings file
+// (connection.pingAddress, see platform/sdk/OrvexSettings.h), which in this
+// repository names 127.0.0.1, so no run here sends a packet to a public
+// address. Tests hand in fake probes (probeFactory) as well. An address
+// that is not an IPv4 literal is reported at Init; its probes finish
+// without an answer.
 //
 // Depends on: EventManager (AdEvents), ConnectionChecker, net (IcmpEchoProbe),
 // system (Application), runtime (the current scene).
@@ -33,7 +34,6 @@ namespace rubout {
 
 class ConnectionManager : public Manager {
 public:
-    static constexpr std::string_view Ping_Address = "8.8.8.8";
     static constexpr float Ping_Timeout = 1.5f;
     static constexpr std::string_view CheckerName = "Connection Checker";
 
@@ -43,7 +43,7 @@ public:
     // Set by the composition root.
     const platform::Application* application = nullptr;
     platform::EchoProbeFactory probeFactory;  // none: the real ICMP probe
-    std::string pingAddress{Ping_Address};
+    std::string pingAddress;
 
     void Init() override;
 

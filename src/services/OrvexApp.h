@@ -7,9 +7,11 @@
 // test runs. Game code reads only APP_KEY_ANDROID; the secrets go to the SDK
 // untouched, and nothing here logs a key.
 //
-// Init runs once, before the first scene loads: it builds an OrvexConfig
-// with its defaults, sets appKey to APP_KEY_ANDROID and starts the SDK with
-// it. The loading screen then waits for the SDK to report it is initialised.
+// LoadSettings reads that file (the composition root also takes the
+// connectivity check's address from it). Init runs once, before the first
+// scene loads: it builds an OrvexConfig with its defaults, sets appKey to
+// APP_KEY_ANDROID and starts the SDK with it and the settings. The loading
+// screen then waits for the SDK to report it is initialised.
 //
 // Depends on: OrvexConfig, sdk (OrvexSdk, OrvexSettings).
 #pragma once
@@ -18,6 +20,8 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+
+#include "platform/sdk/OrvexSettings.h"
 
 namespace platform {
 class Font;
@@ -45,7 +49,8 @@ struct OrvexApp {
         std::shared_ptr<platform::Font> advertFont{};
     };
 
-    static void Init(platform::OrvexSdk& sdk, const Launch& launch);
+    static platform::OrvexSettings LoadSettings(const Launch& launch);
+    static void Init(platform::OrvexSdk& sdk, const Launch& launch, platform::OrvexSettings settings);
 };
 
 }  // namespace rubout

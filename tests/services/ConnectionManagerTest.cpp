@@ -22,11 +22,14 @@ using platform::NetworkReachability;
 // a record of which answer came in which frame after PingStarted.
 class ConnectionCheck : public ::testing::Test {
 protected:
+    static constexpr const char* ProbedAddress = "127.0.0.9";
+
     ConnectionCheck() {
         hub.Init();
         manager.m_events = &hub;
         manager.application = &application;
         manager.probeFactory = probes.Factory();
+        manager.pingAddress = ProbedAddress;
         manager.Init();
         hub.adEvents.PingResolved.Attach(this, "resolved", [this] { Answer("resolved"); });
         hub.adEvents.PingFailed.Attach(this, "failed", [this] { Answer("failed"); });
@@ -86,7 +89,7 @@ TEST_P(ConnectionCheckCases, AnswersAsTheProbeAndTheDeviceNetworkSay) {
     EXPECT_EQ(*answer, c.answer);
     EXPECT_EQ(answeredAtFrame, c.frame);
     ASSERT_EQ(probes.made.size(), 1u);
-    EXPECT_EQ(probes.made[0]->address, ConnectionManager::Ping_Address);
+    EXPECT_EQ(probes.made[0]->address, ProbedAddress);
     EXPECT_TRUE(probes.made[0]->released);
 }
 

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/net/Ipv4Literal.h"
 
 namespace platform {
 namespace {
@@ -50,6 +51,17 @@ void ReadFill(const nlohmann::json& rewarded, RewardedFill& fill, std::string_vi
     fill = name->second;
 }
 
+void ReadPingAddress(const nlohmann::json& connection, std::string& address, std::string_view where) {
+    const auto found = connection.find("pingAddress");
+    if (found == connection.end()) return;
+    if (found->is_string() && IsIpv4Literal(found->get<std::string>())) {
+        address = found->get<std::string>();
+    } else {
+        Log::Error("SDK settings {}: connection.pingAddress must be an IPv4 address such as {}", where,
+                   OrvexSettings::LoopbackAddress);
+    }
+}
+
 }  // namespace
 
 const std::string& OrvexSettings::Key(std::string_view name) const {
@@ -90,6 +102,13 @@ OrvexSettings OrvexSettings::FromJson(const nlohmann::json& document, std::strin
             ReadFill(*rewarded, settings.rewarded.fill, where);
         } else {
             Log::Error("SDK settings {}: rewarded must be an object", where);
+        }
+    }
+    if (const auto connection = document.find("connection"); connection != document.end()) {
+        if (connection->is_object()) {
+            ReadPingAddress(*connection, settings.pingAddress, where);
+        } else {
+            Log::Error("SDK settings {}: connection must be an object", where);
         }
     }
     return settings;

@@ -1,12 +1,14 @@
 // OrvexSettings: the publisher SDK's settings file, where the application
-// keys and secrets live (never in code, never in the log) and where the
-// rewarded adverts are tuned for testing.
+// keys and secrets live (never in code, never in the log), where the
+// rewarded adverts are tuned for testing, and where the connectivity check
+// finds the address it probes.
 //
 // The file is a JSON object; every field is optional and a missing one
 // means the default below:
 //   { "keys": { "APP_KEY_ANDROID": "abcdefg", "APP_KEY_IOS": "hijklmn",
 //               "APP_SECRET_ANDROID": "<32 letters and digits>", "APP_SECRET_IOS": "..." },
-//     "rewarded": { "readySeconds": 3, "fill": "always", "retrySeconds": 30, "durationSeconds": 15 } }
+//     "rewarded": { "readySeconds": 3, "fill": "always", "retrySeconds": 30, "durationSeconds": 15 },
+//     "connection": { "pingAddress": "127.0.0.1" } }
 // The game ships content/config/orvex.json. An overlay file of the same
 // form (the game reads DATA_DIR/orvex.json) is merged over it field by
 // field, so a test run can say {"rewarded": {"fill": "never"}} without
@@ -18,6 +20,12 @@
 // ready until it is shown; the next load starts when it closes. A load that
 // came back empty is retried retrySeconds later. A shown advert runs
 // durationSeconds before it earns its reward.
+//
+// The connectivity check sends its echo requests to connection.pingAddress,
+// an IPv4 literal. No address is built into the code: the default and the
+// file this repository ships both name this machine, so no run here ever
+// sends a packet to a public address; a release build names its own
+// always-on host in its shipped file.
 //
 // Messages about a broken file name the file and the field, never a value.
 //
@@ -45,9 +53,11 @@ struct RewardedSettings {
 
 struct OrvexSettings {
     static constexpr std::string_view FileName = "orvex.json";
+    static constexpr std::string_view LoopbackAddress = "127.0.0.1";
 
     std::map<std::string, std::string, std::less<>> keys;
     RewardedSettings rewarded;
+    std::string pingAddress{LoopbackAddress};
 
     // The value of the key NAME ("APP_KEY_ANDROID"); empty when absent.
     const std::string& Key(std::string_view name) const;

@@ -56,6 +56,8 @@ TEST_F(OrvexSettingsTest, BrokenFieldsAreReportedWithoutTheirValuesAndKeepTheirD
         R"({"keys": {"APP_SECRET_IOS": 42}})",          R"({"keys": ["x"]})",
         R"({"rewarded": {"readySeconds": -1}})",        R"({"rewarded": {"fill": "sometimes"}})",
         R"({"rewarded": {"durationSeconds": "long"}})", R"({"rewarded": 3})",
+        R"({"connection": {"pingAddress": "localhost"}})", R"({"connection": {"pingAddress": 2130706433}})",
+        R"({"connection": "127.0.0.2"})",
         fmt::format(R"({{"keys": {{"APP_SECRET_IOS": "{}"}}, )", Secret),
     };
     for (const std::string& text : broken) {
@@ -69,7 +71,20 @@ TEST_F(OrvexSettingsTest, BrokenFieldsAreReportedWithoutTheirValuesAndKeepTheirD
         EXPECT_EQ(settings.rewarded.readySeconds, RewardedSettings{}.readySeconds) << text;
         EXPECT_EQ(settings.rewarded.fill, RewardedFill::Always) << text;
         EXPECT_EQ(settings.Key("APP_SECRET_IOS"), "") << text;
+        EXPECT_EQ(settings.pingAddress, OrvexSettings::LoopbackAddress) << text;
     }
+}
+
+TEST_F(OrvexSettingsTest, TheProbedAddressComesFromTheFileAndItsOverlay) {
+    EXPECT_EQ(OrvexSettings::Load(Write("empty.json", "{}")).pingAddress, "127.0.0.1")
+        << "without a setting the check probes this machine";
+    const fs::path shipped = Write("orvex.json", R"({"connection": {"pingAddress": "127.0.0.2"}})");
+    EXPECT_EQ(OrvexSettings::Load(shipped).pingAddress, "127.0.0.2");
+    const fs::path overlay = Write("data-orvex.json", R"({"connection": {"pingAddress": "127.0.0.3"}})");
+    EXPECT_EQ(OrvexSettings::Load(shipped, overlay).pingAddress, "127.0.0.3");
+    EXPECT_EQ(OrvexSettings::Load(fs::path(RUBOUT_SOURCE_DIR) / "content/config/orvex.json").pingAddress,
+              "127.0.0.1")
+        << "this repository's runs, windowed ones too, only ever probe this machine";
 }
 
 TEST_F(OrvexSettingsTest, TheShippedFileHoldsKeysAndSecretsOfTheRightForm) {
