@@ -4,6 +4,7 @@
 
 #include "core/CoreComponents.h"
 #include "core/StageComponents.h"
+#include "decorations/DecorationComponents.h"
 #include "erasing/ErasingComponents.h"
 #include "erasing/ErasingUi.h"
 #include "platform/base/Log.h"
@@ -42,6 +43,7 @@ void GameAssets::Wire(platform::Engine& engine) {
     RegisterErasingHudComponents(engine.GetRegistry());
     RegisterGameUiComponents(engine.GetRegistry());
     RegisterServicesComponents(engine.GetRegistry());
+    RegisterDecorationComponents(engine.GetRegistry());
     engine.GetSharedAssets().Register<AppManager>("AppManager", appManager_);
     engine.GetSharedAssets().Register<EventManager>("EventManager", eventManager_);
     engine.GetSharedAssets().Register<DataManager>("DataManager", dataManager_);

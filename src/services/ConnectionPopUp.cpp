@@ -8,12 +8,12 @@ void ConnectionPopUp::OnCreated() {
 
 void ConnectionPopUp::Show() {
     StartRoutine(PopUpAnimCoroutine(true, nullptr), "ConnectionPopUp.Show");
-    if (platform::Component* circle = animCircle.Get()) circle->SetEnabled(true);
+    if (SmallAnimation* circle = animCircle.Get()) circle->SetEnabled(true);
 }
 
 void ConnectionPopUp::Hide() {
     StartRoutine(PopUpAnimCoroutine(false, nullptr), "ConnectionPopUp.Hide");
-    if (platform::Component* circle = animCircle.Get()) circle->SetEnabled(false);
+    if (SmallAnimation* circle = animCircle.Get()) circle->SetEnabled(false);
 }
 
 }  // namespace rubout

@@ -5,11 +5,12 @@
 // which its OK button calls, fades it out and stops the circle. It stays up
 // until the OK button is tapped and can be shown again.
 //
-// animCircle is the component whose animation runs while it is enabled; in
-// content it is an object path and the first component of that object is
-// taken, so the animation sits on an object of its own. It is optional.
+// animCircle is the circle's SmallAnimation, which turns it while enabled and
+// puts it back upright when disabled; in content it is the path of the
+// circle's object. It is optional.
 #pragma once
 
+#include "decorations/SmallAnimation.h"
 #include "platform/runtime/Component.h"
 #include "ui/BasePopUp.h"
 #include "ui/ButtonController.h"
@@ -19,7 +20,7 @@ namespace rubout {
 class ConnectionPopUp : public BasePopUp {
 public:
     platform::Handle<ButtonController> okButton;
-    platform::Handle<platform::Component> animCircle;
+    platform::Handle<SmallAnimation> animCircle;
 
     void Show();
     void Hide();

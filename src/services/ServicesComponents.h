@@ -1,10 +1,10 @@
 // ServicesComponents: the content readers of the services' scene components,
 // so prefabs can hold them:
 //   {"type": "ConnectionPopUp", "_canvasGroup": "Panel", "okButton": "Panel/OkButton",
-//    "animCircle": "Panel/Circle/Spin"}
+//    "animCircle": "Panel/Circle"}
 // _canvasGroup names an object with a CanvasGroup, okButton one with a
-// ButtonController; animCircle (optional) an object whose first component is
-// the circle's animation. ConnectionChecker is made by ConnectionManager,
+// ButtonController; animCircle (optional) an object with the circle's
+// SmallAnimation. ConnectionChecker is made by ConnectionManager,
 // never read from content.
 #pragma once
 

@@ -7,6 +7,7 @@
 
 #include "core/CoreComponents.h"
 #include "core/StageComponents.h"
+#include "decorations/DecorationComponents.h"
 #include "levels/LevelSequence.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentCatalogue.h"
@@ -47,6 +48,7 @@ struct ContentWorld {
         platform::RegisterEngineContent(registry, catalogue);
         RegisterCoreComponents(registry);
         RegisterStageComponents(registry, application);
+        RegisterDecorationComponents(registry);
         catalogue.Initialize();
     }
 

@@ -22,6 +22,15 @@ struct Vec2 {
     float SqrMagnitude() const { return x * x + y * y; }
 };
 
+// FROM moved toward TO by at most MAX_STEP, landing exactly on TO when it is
+// that close: a follower that must stop on its target, not orbit it.
+inline Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep) {
+    const Vec2 gap = to - from;
+    const float distance = gap.Length();
+    if (distance <= maxStep || distance == 0) return to;
+    return from + gap * (maxStep / distance);
+}
+
 struct Vec3 {
     float x = 0, y = 0, z = 0;
     friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
