@@ -149,6 +149,83 @@ TEST_F(Validator, ALocalizedStageNeedsTenEntriesInEachArrayAndItsOptionsSwitched
     EXPECT_EQ(report.faults, expected);
 }
 
+// A stage with a bobbing boat beside its cloud, a ninja who ducks and a
+// spark that goes out while the finger is down: decorations that follow
+// every rule.
+json DecoratedStage() {
+    json stage = GoodStage("Good");
+    stage["children"].push_back(Object(
+        "Boat", {SpriteOf("art/square.svg"),
+                 {{"type", "SmallAnimation"}, {"_animType", "yPos"}, {"AnimationCurve", {{"keys", {{0, 0}, {1, 0.2}}}}}},
+                 {{"type", "SmallAnimation"}, {"_animType", "colorAnim"}, {"SpriteRenderer", "Boat"},
+                  {"AnimationCurve", {{"keys", {{0, 1}}}}}}}));
+    stage["children"].push_back(Object("Ninja", {SpriteOf("art/square.svg"), {{"type", "TutorSkip"}}}));
+    stage["children"].push_back(
+        Object("Wire", {{{"type", "ElectroChainCrutch"}, {"electroGameObj", "Wire/Spark"}}}, {Object("Spark")}));
+    return stage;
+}
+
+TEST_F(Validator, ABrokenDecorationReferenceNamesTheStageTheObjectAndTheField) {
+    Write("stages/Good.json", DecoratedStage());
+    ASSERT_TRUE(Run().faults.empty()) << Run().faults.front();
+
+    json stage = DecoratedStage();
+    stage["children"][2]["components"][2]["SpriteRenderer"] = "Nowhere";
+    Write("stages/Good.json", stage);
+    const ValidationReport report = Run();
+    ASSERT_EQ(report.faults.size(), 1u) << ::testing::PrintToString(report.faults);
+    EXPECT_NE(report.faults[0].find("stages/Good: the template does not load"), std::string::npos) << report.faults[0];
+    EXPECT_NE(report.faults[0].find("object 'Good/Boat', SmallAnimation.SpriteRenderer: no object at path 'Nowhere'"),
+              std::string::npos)
+        << report.faults[0];
+}
+
+TEST_F(Validator, DecorationsThatCouldNeverWorkOrWouldBreakTheErasingAreFaults) {
+    const BreakCase cases[] = {
+        {"a bobbing cloud, the object to erase",
+         [](json& s) {
+             s["children"][0]["components"].push_back(
+                 {{"type", "SmallAnimation"}, {"_animType", "xPos"}, {"AnimationCurve", {{"keys", {{0, 0}}}}}});
+         },
+         "stages/Good: object 'Good/Cloud': SmallAnimation moves an object to erase or a decoy"},
+        {"a colour animation with no renderer",
+         [](json& s) { s["children"][2]["components"][2].erase("SpriteRenderer"); },
+         "object 'Good/Boat': SmallAnimation.SpriteRenderer is not set, so colorAnim does nothing"},
+        {"a curve without keys", [](json& s) { s["children"][2]["components"][1]["AnimationCurve"] = {{"keys", json::array()}}; },
+         "object 'Good/Boat': SmallAnimation.AnimationCurve has no keys"},
+        {"speed 0", [](json& s) { s["children"][2]["components"][1]["speed"] = 0; },
+         "object 'Good/Boat': SmallAnimation.speed is 0, so nothing moves"},
+        {"a ninja with nothing to hide", [](json& s) { s["children"][3]["components"].erase(0); },
+         "object 'Good/Ninja': TutorSkip: the object has no SpriteRenderer to hide"},
+        {"a crutch that switches off its own parent",
+         [](json& s) {
+             s["children"][4]["children"][0]["components"] = {{{"type", "ElectroChainCrutch"}, {"electroGameObj", "Wire"}}};
+         },
+         "object 'Good/Wire/Spark': ElectroChainCrutch.electroGameObj is its own object or above it"},
+        {"a crutch that hides the cloud", [](json& s) { s["children"][4]["components"][0]["electroGameObj"] = "Cloud"; },
+         "object 'Good/Wire': ElectroChainCrutch.electroGameObj holds an object to erase or a decoy"},
+    };
+    for (const BreakCase& c : cases) {
+        json stage = DecoratedStage();
+        c.breakIt(stage);
+        Write("stages/Good.json", stage);
+        const ValidationReport report = Run();
+        ASSERT_EQ(report.faults.size(), 1u) << c.what << ::testing::PrintToString(report.faults);
+        EXPECT_NE(report.faults[0].find(c.fault), std::string::npos) << c.what << ": " << report.faults[0];
+    }
+}
+
+TEST_F(Validator, AMissingTaskTextTranslationNamesTheStageTheIdAndTheLanguage) {
+    Write("localization/de.json", json{{"stage_task", "Finde es"}});
+    Write("localization/ja.json", json{{"other_task", "..."}});
+    const ValidationReport report = Run();
+    const std::vector<std::string> expected = {
+        "stages/Good: object 'Good': localizeID \"stage_task\" has no ja text (localization/ja.json)",
+        "stages/Words: object 'Words': localizeID \"stage_task\" has no ja text (localization/ja.json)",
+    };
+    EXPECT_EQ(report.faults, expected);
+}
+
 // Runs build/tools/rubout-validate on the fixture; its exit status and what it printed.
 struct ToolRun {
     int status;

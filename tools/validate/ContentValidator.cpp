@@ -39,6 +39,22 @@ TextIds ReadTextIds(const std::filesystem::path& file) {
     return ids;
 }
 
+// Every language file of FOLDER but English, into TEXTS; a broken one is a fault of its own.
+template <class Fail>
+void ReadTranslations(const std::filesystem::path& folder, TaskTexts& texts, const Fail& fail) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() != ".json" || file.stem() == "en") continue;
+        const std::string where = "localization/" + file.filename().string();
+        try {
+            if (TextIds ids = ReadTextIds(file)) texts.translations[file.stem().string()] = std::move(*ids);
+        } catch (const std::exception& e) {
+            fail(where, e.what());
+        }
+    }
+}
+
 // The engine a stage loads into, without a window or a GPU.
 struct ContentWorld {
     explicit ContentWorld(const std::filesystem::path& contentDir)
@@ -88,12 +104,13 @@ ValidationReport ContentValidator::Run() const {
         fail(SequenceFile, e.what());
         return report;
     }
-    TextIds englishTexts;
+    TaskTexts texts;
     try {
-        englishTexts = ReadTextIds(contentDir_ / EnglishTextsFile);
+        texts.english = ReadTextIds(contentDir_ / EnglishTextsFile);
     } catch (const std::exception& e) {
         fail(EnglishTextsFile, e.what());
     }
+    ReadTranslations(contentDir_ / TextsFolder, texts, fail);
 
     ContentWorld world(contentDir_);
     for (const std::string& address : addresses) {
@@ -105,7 +122,7 @@ ValidationReport ContentValidator::Run() const {
         }
         try {
             for (const auto& root : platform::InstantiateDetached(handle.Asset()))
-                for (const StageFault& fault : CheckStage(*root, englishTexts))
+                for (const StageFault& fault : CheckStage(*root, texts))
                     fail(address, fmt::format("object '{}': {}", fault.object, fault.rule));
         } catch (const std::exception& e) {
             fail(address, fmt::format("the template cannot be built: {}", e.what()));

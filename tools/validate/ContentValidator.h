@@ -35,6 +35,7 @@ public:
 
     static constexpr const char* SequenceFile = "levels/sequence.json";
     static constexpr const char* EnglishTextsFile = "localization/en.json";
+    static constexpr const char* TextsFolder = "localization";
 
 private:
     std::filesystem::path contentDir_;

@@ -7,6 +7,7 @@
 #include "core/StageComponent.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "validate/DecorationRules.h"
 
 namespace rubout::validate {
 namespace {
@@ -62,7 +63,47 @@ public:
                 Fault(root_, fmt::format("nonPlayObjPerLanguage[{}] is not set", slot));
     }
 
-    void Stage(const TextIds& englishTexts) {
+    // Every object the player rubs or must not rub, in every language.
+    std::set<const SceneObject*> ObjectsToErase(const StageComponent& stage) const {
+        std::set<const SceneObject*> objects;
+        const auto addRenderers = [&](const std::vector<Handle<SpriteRenderer>>& renderers) {
+            for (const auto& renderer : renderers)
+                if (renderer) objects.insert(&renderer->GetObject());
+        };
+        const auto addDecoys = [&](const SceneObject* decoys) {
+            if (!decoys) return;
+            for (const SpriteRenderer* decoy : decoys->GetComponentsInChildren<SpriteRenderer>(true))
+                objects.insert(&decoy->GetObject());
+        };
+        addRenderers(stage.arrayOfErasingObjects);
+        addDecoys(stage.nonPlayableErasingObjects.Get());
+        for (const auto& erasable : stage.arrayOfErasingObjects)
+            if (erasable && erasable->GetObject().ChildCount() > 3) addDecoys(&erasable->GetObject().Child(3));
+        if (const auto* options = root_.GetComponent<LevelWithLocalizeText>()) {
+            addRenderers(options->erasingObjPerLanguage);
+            for (const auto& decoys : options->nonPlayObjPerLanguage) addDecoys(decoys.Get());
+        }
+        return objects;
+    }
+
+    void Texts(const StageComponent& stage, const TaskTexts& texts) {
+        const TextIds& englishTexts = texts.english;
+        if (stage.localizeID.empty()) {
+            Fault(root_, "localizeID is empty");
+        } else if (!englishTexts) {
+            Fault(root_, fmt::format("localizeID \"{}\" cannot be checked: localization/en.json is missing",
+                                     stage.localizeID));
+        } else if (!englishTexts->contains(stage.localizeID)) {
+            Fault(root_, fmt::format("localizeID \"{}\" is not in localization/en.json", stage.localizeID));
+        }
+        if (stage.localizeID.empty()) return;
+        for (const auto& [language, ids] : texts.translations)
+            if (!ids.contains(stage.localizeID))
+                Fault(root_, fmt::format("localizeID \"{}\" has no {} text (localization/{}.json)", stage.localizeID,
+                                         language, language));
+    }
+
+    void Stage(const TaskTexts& texts) {
         for (StageFault& fault : CheckStageConventions(root_)) faults_.push_back(std::move(fault));
         const auto* stage = root_.GetComponent<StageComponent>();
         if (!stage) return;
@@ -77,16 +118,9 @@ public:
             Fault(root_, "disableWhenErased is not set");
         }
 
-        if (stage->localizeID.empty()) {
-            Fault(root_, "localizeID is empty");
-        } else if (!englishTexts) {
-            Fault(root_, fmt::format("localizeID \"{}\" cannot be checked: localization/en.json is missing",
-                                     stage->localizeID));
-        } else if (!englishTexts->contains(stage->localizeID)) {
-            Fault(root_, fmt::format("localizeID \"{}\" is not in localization/en.json", stage->localizeID));
-        }
-
+        Texts(*stage, texts);
         if (const auto* options = root_.GetComponent<LevelWithLocalizeText>()) Localized(*stage, *options);
+        for (StageFault& fault : CheckDecorations(root_, ObjectsToErase(*stage))) faults_.push_back(std::move(fault));
     }
 
 private:
@@ -96,9 +130,9 @@ private:
 
 }  // namespace
 
-std::vector<StageFault> CheckStage(const SceneObject& root, const TextIds& englishTexts) {
+std::vector<StageFault> CheckStage(const SceneObject& root, const TaskTexts& texts) {
     std::vector<StageFault> faults;
-    StageChecker(root, faults).Stage(englishTexts);
+    StageChecker(root, faults).Stage(texts);
     return faults;
 }
 

@@ -11,9 +11,13 @@
 //   - LevelWithLocalizeText with ten entries in each array, every entry set,
 //     every per-language object erasable by the same rules, and only on a
 //     stage whose hasAdditionalOptions is on (else it never runs);
-//   - a localizeID that the English texts know.
+//   - a localizeID that the English texts know, and a text for it in every
+//     other language file (a missing translation names the stage, the id and
+//     the language);
+//   - the decorations' own rules (DecorationRules).
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +31,12 @@ namespace rubout::validate {
 // The identifiers of content/localization/en.json; none when the file is missing.
 using TextIds = std::optional<std::set<std::string>>;
 
-std::vector<StageFault> CheckStage(const platform::SceneObject& root, const TextIds& englishTexts);
+struct TaskTexts {
+    TextIds english;
+    // Language code ("ja", "zh-Hans") -> the identifiers of its file.
+    std::map<std::string, std::set<std::string>> translations;
+};
+
+std::vector<StageFault> CheckStage(const platform::SceneObject& root, const TaskTexts& texts);
 
 }  // namespace rubout::validate

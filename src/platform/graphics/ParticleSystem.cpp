@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 
@@ -14,6 +15,7 @@ void ParticleSystem::OnCreated() {
 void ParticleSystem::Play() {
     if (playing_) return;
     playing_ = true;
+    burstDue_ = burstCount_ > 0;
     // A system starts where it is: no trail from wherever it was stopped.
     lastPosition_ = GetTransform().Position().XY();
     timeCarry_ = 0;
@@ -21,11 +23,15 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Simulate(float deltaSeconds) {
-    for (Particle& p : particles_) p.age += deltaSeconds;
+    for (Particle& p : particles_) Age(p, deltaSeconds);
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!playing_) return;
 
     const Vec2 position = GetTransform().Position().XY();
+    if (burstDue_) {
+        for (int i = 0; i < burstCount_; ++i) Emit(position);
+        burstDue_ = false;
+    }
     if (rateOverDistance_ > 0) {
         const Vec2 path = position - lastPosition_;
         const float length = path.Length();
@@ -44,9 +50,42 @@ void ParticleSystem::Simulate(float deltaSeconds) {
     timeCarry_ -= due;
 }
 
+void ParticleSystem::Age(Particle& p, float deltaSeconds) const {
+    p.age += deltaSeconds;
+    p.velocity.y -= gravity_ * deltaSeconds;
+    p.position.x += p.velocity.x * deltaSeconds;
+    p.position.y += p.velocity.y * deltaSeconds;
+    const float t = p.lifetime > 0 ? std::min(1.0f, p.age / p.lifetime) : 1.0f;
+    if (endColor_) {
+        // A tint from white to the end colour over the particle's own colour,
+        // so an end of (1, 1, 1, 0) fades every particle out in its own hue.
+        const Color& a = p.startColor;
+        const Color& b = *endColor_;
+        const auto tint = [t](float end) { return 1 + (end - 1) * t; };
+        p.color = {a.r * tint(b.r), a.g * tint(b.g), a.b * tint(b.b), a.a * tint(b.a)};
+    }
+    p.size = p.startSize * (1 + (endSizeScale_ - 1) * t);
+}
+
+float ParticleSystem::Pick(float low, float high) {
+    if (high <= low) return low;
+    return std::uniform_real_distribution<float>(low, high)(random_);
+}
+
 void ParticleSystem::Emit(Vec2 at) {
     if (particles_.size() >= maxParticles_) return;
-    particles_.push_back({{at.x, at.y, GetTransform().Position().z}, startColor_, startSize_, 0, startLifetime_});
+    Color color = startColor_;
+    if (!startColors_.empty())
+        color = startColors_[std::uniform_int_distribution<std::size_t>(0, startColors_.size() - 1)(random_)];
+    Vec2 velocity;
+    if (startSpeed_.x != 0 || startSpeed_.y != 0) {
+        const float speed = Pick(startSpeed_.x, startSpeed_.y);
+        const float degrees = direction_ + Pick(-spread_ * 0.5f, spread_ * 0.5f);
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        velocity = {std::cos(radians) * speed, std::sin(radians) * speed};
+    }
+    particles_.push_back({{at.x, at.y, GetTransform().Position().z}, color, startSize_, 0, startLifetime_, velocity,
+                          color, startSize_});
 }
 
 Bounds ParticleSystem::GetBounds() const {

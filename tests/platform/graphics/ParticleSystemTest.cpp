@@ -1,10 +1,13 @@
-// Particles: emission along the path travelled and over time, lifetimes,
-// and what Play, Stop and Clear do to emission and to live particles.
+// Particles: emission along the path travelled, over time and in a burst,
+// lifetimes, flight, colour and size over lifetime, and what Play, Stop and
+// Clear do to emission and to live particles.
 #include "GraphicsWorld.h"
 
 #include "platform/graphics/ParticleSystem.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -75,6 +78,39 @@ TEST_F(ParticleSystemTest, StopEndsEmissionClearRemovesTheLiveOnesAndPlayStartsW
     particles_.Simulate(kFrame);
     ASSERT_EQ(Xs().size(), 1u) << "no trail from where it stopped";
     EXPECT_NEAR(Xs()[0], 5.1f, 1e-4f);
+}
+
+TEST_F(ParticleSystemTest, ABurstFliesOutWithinItsSpreadFallsAndFadesAndShrinksOverItsLifetime) {
+    particles_.Stop();
+    particles_.SetRateOverTime(0);
+    particles_.SetBurstCount(12);
+    particles_.SetStartSpeed({2, 4});
+    particles_.SetDirection(90);
+    particles_.SetSpread(60);
+    particles_.SetGravity(3);
+    particles_.SetStartLifetime(1);
+    particles_.SetStartSize(0.5f);
+    particles_.SetEndSizeScale(0);
+    particles_.SetStartColors({{1, 0, 0, 1}, {0, 0, 1, 1}});
+    particles_.SetEndColor(Color{1, 1, 1, 0});
+    particles_.Play();
+    particles_.Simulate(kFrame);
+    ASSERT_EQ(particles_.Particles().size(), 12u) << "the whole burst at once";
+    for (int frame = 0; frame < 30; ++frame) particles_.Simulate(kFrame);
+    ASSERT_EQ(particles_.Particles().size(), 12u) << "once only, and all still alive";
+    for (const auto& p : particles_.Particles()) {
+        const float heading = std::atan2(p.velocity.y + 3 * 30 * kFrame, p.velocity.x) * 180 / 3.14159265f;
+        EXPECT_NEAR(heading, 90, 30.01f) << "within the spread";
+        const float speed = std::hypot(p.velocity.x, p.velocity.y + 3 * 30 * kFrame);
+        EXPECT_GE(speed, 2 - 1e-3f);
+        EXPECT_LE(speed, 4 + 1e-3f);
+        EXPECT_GT(p.position.y, 0) << "it left the centre upward";
+        EXPECT_NEAR(p.size, 0.25f, 0.01f) << "half-way to nothing";
+        EXPECT_NEAR(p.color.a, 0.5f, 0.01f) << "half faded";
+        EXPECT_TRUE(p.startColor == (Color{1, 0, 0, 1}) || p.startColor == (Color{0, 0, 1, 1}));
+    }
+    for (int frame = 0; frame < 31; ++frame) particles_.Simulate(kFrame);
+    EXPECT_TRUE(particles_.Particles().empty()) << "a second later they are gone";
 }
 
 }  // namespace

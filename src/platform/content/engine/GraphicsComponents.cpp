@@ -51,6 +51,18 @@ void ReadParticleSystem(ParticleSystem& particles, const Json& fields, ContentRe
     in.ReadInto(fields, "textureSheetAnimation", particles.TextureSheetAnimationEnabled(),
                 [&](bool on) { particles.SetTextureSheetAnimationEnabled(on); });
     in.ReadInto(fields, "playOnAwake", particles.PlayOnAwake(), [&](bool play) { particles.SetPlayOnAwake(play); });
+    in.ReadInto(fields, "startSpeed", particles.StartSpeed(), [&](Vec2 range) { particles.SetStartSpeed(range); });
+    in.ReadInto(fields, "direction", particles.Direction(), [&](float degrees) { particles.SetDirection(degrees); });
+    in.ReadInto(fields, "spread", particles.Spread(), [&](float degrees) { particles.SetSpread(degrees); });
+    in.ReadInto(fields, "gravity", particles.Gravity(), [&](float pull) { particles.SetGravity(pull); });
+    in.ReadInto(fields, "startColors", particles.StartColors(),
+                [&](std::vector<Color> colors) { particles.SetStartColors(std::move(colors)); });
+    in.ReadInto(fields, "endColor", Color(), [&](Color c) { particles.SetEndColor(c); });
+    in.ReadInto(fields, "endSizeScale", particles.EndSizeScale(), [&](float scale) { particles.SetEndSizeScale(scale); });
+    in.ReadInto(fields, "burstCount", particles.BurstCount(), [&](int count) {
+        if (count < 0) in.Fail("burstCount", "must not be negative");
+        particles.SetBurstCount(count);
+    });
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 //     "clearMode": "SolidColor" | "Nothing", "backgroundColor": [r, g, b, a], "cullingMask": 4294967295 }
 //   { "type": "ParticleSystem", "material": ..., "sortingOrder": 0, "startColor": [...], "startSize": ...,
 //     "startLifetime": ..., "maxParticles": ..., "rateOverTime": ..., "rateOverDistance": ...,
-//     "textureSheetAnimation": false, "playOnAwake": ... }
+//     "textureSheetAnimation": false, "playOnAwake": ..., "burstCount": 0,
+//     "startSpeed": [min, max], "direction": 90, "spread": 0, "gravity": 0,
+//     "startColors": [[r, g, b, a], ...], "endColor": [r, g, b, a], "endSizeScale": 1 }
 // A <sprite> is an art path or a description (SpriteLoader). Render targets
 // are made by the game at start-up, so a camera's target is not content.
 //
