@@ -11,6 +11,7 @@
 #include "platform/text/TextSystem.h"
 #include "services/OrvexApp.h"
 #include "services/ServicesComponents.h"
+#include "ui/DebugComponents.h"
 #include "ui/GameUiComponents.h"
 
 namespace rubout {
@@ -42,12 +43,14 @@ void GameAssets::Wire(platform::Engine& engine) {
     RegisterErasingComponents(engine.GetRegistry());
     RegisterErasingHudComponents(engine.GetRegistry());
     RegisterGameUiComponents(engine.GetRegistry());
+    RegisterDebugComponents(engine.GetRegistry(), engine.Options().debug);
     RegisterServicesComponents(engine.GetRegistry());
     RegisterDecorationComponents(engine.GetRegistry());
     engine.GetSharedAssets().Register<AppManager>("AppManager", appManager_);
     engine.GetSharedAssets().Register<EventManager>("EventManager", eventManager_);
     engine.GetSharedAssets().Register<DataManager>("DataManager", dataManager_);
     engine.GetSharedAssets().Register<OrvexController>("OrvexController", orvexController_);
+    engine.GetSharedAssets().Register<platform::ConsentSource>("Consent", sdk_);
     // The device language's texts, a small table read once before the first frame.
     localizedTexts_ = std::make_unique<platform::LocalizedTexts>(
         platform::LocalizedTexts::Load(engine.ContentRoot(), engine.GetApplication().SystemLanguage()));

@@ -3,8 +3,15 @@
 //   {"type": "ButtonController", "m_eventManager": "EventManager", "m_button": "",
 //    "onStateSprite": "art/ui/sound_on.svg", "offStateSprite": "art/ui/sound_off.svg"}
 //   {"type": "AlphaImage", "image": "Cover"}
-// m_eventManager names a shared asset; m_button and image are object paths
-// whose object carries a Button or an Image; the sprites are sprite assets.
+//   {"type": "SettingsPanel", "m_eventManager": "EventManager", "m_dataManager": "DataManager",
+//    "m_settingsButton": "Burger", "m_vibroButton": "Group/Vibration", "m_soundButton": "Group/Sound",
+//    "m_musicButton": "Group/Music", "m_gdprButton": "Group/Consent", "m_debugButton": "Group/Debug",
+//    "m_buttonGroup": "Group", "consent": "Consent"}
+// Managers and the SDK's consent (a platform::ConsentSource) name shared
+// assets; the other fields are object paths whose object carries the
+// component (a Button, an Image, a ButtonController, a RectTransform); the
+// sprites are sprite assets. The settings panel's consent and debug buttons
+// may be absent.
 //
 // The pop-ups derived from BasePopUp read their `_canvasGroup` (an object
 // path to a CanvasGroup) with ReadBasePopUp inside their own reader.

@@ -44,6 +44,7 @@ struct CommandLine {
     std::vector<ScreenshotRequest> screenshots;
     bool autoplay = false;
     std::optional<int> levels;
+    bool debug = false;
     bool help = false;
 
     friend bool operator==(const CommandLine&, const CommandLine&) = default;

@@ -56,6 +56,7 @@ void OrvexSdk::Initialize(Settings settings) {
             PresentAdvert(duration, std::move(closed));
         });
     dataDir_ = settings.dataDir;
+    consentRulesApply_ = settings.settings.ConsentRulesApply();
     startUp_ = std::async(std::launch::async, [dataDir = std::move(settings.dataDir),
                                                remoteConfigFile = std::move(settings.remoteConfigFile),
                                                contentRoot = std::move(settings.contentRoot)] {
@@ -102,6 +103,29 @@ bool OrvexSdk::ShouldShowRatePrompt(int) {
             Log::Error("publisher SDK: cannot remember the rating prompt in {}", file.string());
     });
     return true;
+}
+
+void OrvexSdk::RevokeConsent() {
+    Log::Info("publisher SDK: the player's consent is revoked");
+    // A second revocation waits for the first write here; both are tiny.
+    consentWrite_ = std::async(std::launch::async, [file = dataDir_ / ConsentFile] {
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path(), error);
+        // Written beside and renamed over, so a crash never leaves half a file.
+        std::filesystem::path temporary = file;
+        temporary += ".tmp";
+        {
+            std::ofstream out(temporary);
+            out << "{\"consent\": \"revoked\"}\n";
+            out.close();
+            if (!out) {
+                Log::Error("publisher SDK: cannot remember the consent revocation in {}", file.string());
+                return;
+            }
+        }
+        std::filesystem::rename(temporary, file, error);
+        if (error) Log::Error("publisher SDK: cannot remember the consent revocation in {}", file.string());
+    });
 }
 
 void OrvexSdk::PresentAdvert(float duration, RewardedAdverts::Callback closed) {

@@ -13,6 +13,10 @@
 // The rating gate says yes once per device; the answer is remembered in the
 // data folder, written off the main thread.
 //
+// Consent rules apply or not as the settings file's privacy region says
+// (OrvexSettings). A revocation is remembered in DATA_DIR/consent.json,
+// written off the main thread, and recorded in the log.
+//
 // Rewarded videos are house adverts drawn by the SDK itself (HouseAdvert)
 // on a canvas above the game, in the persistent scene so a scene change
 // does not cut one short. Readiness and fill follow the settings file
@@ -41,6 +45,7 @@
 #include <string_view>
 #include <string>
 
+#include "platform/sdk/ConsentSource.h"
 #include "platform/sdk/HouseAdvertArt.h"
 #include "platform/sdk/RatePromptGate.h"
 #include "platform/sdk/OrvexSettings.h"
@@ -53,7 +58,7 @@ namespace platform {
 
 class Font;
 
-class OrvexSdk : public RemoteConfigSource, public RewardedSource, public RatePromptGate {
+class OrvexSdk : public RemoteConfigSource, public RewardedSource, public RatePromptGate, public ConsentSource {
 public:
     struct Settings {
         std::filesystem::path dataDir{};
@@ -91,6 +96,11 @@ public:
     bool ShouldShowRatePrompt(int kind) override;
     static constexpr std::string_view RatePromptFile = "rate_prompt.json";
 
+    // Known from the settings file as soon as Initialize has run.
+    std::optional<bool> ConsentRulesApply() const override { return consentRulesApply_; }
+    void RevokeConsent() override;
+    static constexpr std::string_view ConsentFile = "consent.json";
+
 private:
     struct StartUp {
         RemoteConfig remoteConfig;
@@ -106,6 +116,8 @@ private:
     // outlives the SDK.
     std::future<StartUp> startUp_;
     std::future<void> ratePromptWrite_;
+    std::future<void> consentWrite_;
+    std::optional<bool> consentRulesApply_;
     std::filesystem::path dataDir_;
     bool ratePromptOffered_ = false;
     bool started_ = false;

@@ -62,7 +62,23 @@ void ReadPingAddress(const nlohmann::json& connection, std::string& address, std
     }
 }
 
+void ReadConsent(const nlohmann::json& document, std::string& region, std::string_view where) {
+    const auto consent = document.find("consent");
+    if (consent == document.end()) return;
+    const auto found = consent->is_object() ? consent->find("region") : consent->end();
+    if (!consent->is_object() || (found != consent->end() && !found->is_string())) {
+        Log::Error("SDK settings {}: consent must be an object with a region string", where);
+        return;
+    }
+    if (found != consent->end()) region = found->get<std::string>();
+}
+
 }  // namespace
+
+std::optional<bool> OrvexSettings::ConsentRulesApply() const {
+    if (consentRegion.empty()) return std::nullopt;
+    return consentRegion == "EEA" || consentRegion == "EU" || consentRegion == "UK";
+}
 
 const std::string& OrvexSettings::Key(std::string_view name) const {
     static const std::string none;
@@ -111,6 +127,7 @@ OrvexSettings OrvexSettings::FromJson(const nlohmann::json& document, std::strin
             Log::Error("SDK settings {}: connection must be an object", where);
         }
     }
+    ReadConsent(document, settings.consentRegion, where);
     return settings;
 }
 

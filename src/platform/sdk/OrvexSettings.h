@@ -8,7 +8,8 @@
 //   { "keys": { "APP_KEY_ANDROID": "abcdefg", "APP_KEY_IOS": "hijklmn",
 //               "APP_SECRET_ANDROID": "<32 letters and digits>", "APP_SECRET_IOS": "..." },
 //     "rewarded": { "readySeconds": 3, "fill": "always", "retrySeconds": 30, "durationSeconds": 15 },
-//     "connection": { "pingAddress": "127.0.0.1" } }
+//     "connection": { "pingAddress": "127.0.0.1" },
+//     "consent": { "region": "EEA" } }
 // The game ships content/config/orvex.json. An overlay file of the same
 // form (the game reads DATA_DIR/orvex.json) is merged over it field by
 // field, so a test run can say {"rewarded": {"fill": "never"}} without
@@ -27,6 +28,10 @@
 // sends a packet to a public address; a release build names its own
 // always-on host in its shipped file.
 //
+// Consent: the player's privacy region decides whether consent rules apply.
+// "EEA", "EU" and "UK" are under them; any other region (say "US") is not;
+// no region (the shipped file names none) is no answer.
+//
 // Messages about a broken file name the file and the field, never a value.
 //
 // Depends on: Log, nlohmann-json, the file system (a tiny file, read once
@@ -35,6 +40,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +64,11 @@ struct OrvexSettings {
     std::map<std::string, std::string, std::less<>> keys;
     RewardedSettings rewarded;
     std::string pingAddress{LoopbackAddress};
+    // Empty: no region known.
+    std::string consentRegion;
+
+    // Yes, no, or none when no region is known.
+    std::optional<bool> ConsentRulesApply() const;
 
     // The value of the key NAME ("APP_KEY_ANDROID"); empty when absent.
     const std::string& Key(std::string_view name) const;

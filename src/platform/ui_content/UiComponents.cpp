@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace platform {
 namespace {
@@ -132,6 +133,13 @@ void ReadSlider(Slider& slider, const Json& fields, ContentReader& in) {
     in.ObjectRef(fields, "handleRect", slider.handleRect);
 }
 
+void ReadVerticalLayoutGroup(VerticalLayoutGroup& group, const Json& fields, ContentReader& in) {
+    in.Read(fields, "spacing", group.spacing);
+    ReadEnum(in, fields, "childAlignment",
+             {{"Upper", VerticalLayoutGroup::Alignment::Upper}, {"Lower", VerticalLayoutGroup::Alignment::Lower}},
+             group.childAlignment);
+}
+
 }  // namespace
 
 void ReadValue(const nlohmann::json& j, FontMaterial& material) {
@@ -164,6 +172,7 @@ void RegisterUiComponents(ComponentRegistry& registry, FontLibrary& fonts) {
         ReadSelectable(button, fields, in);
     });
     registry.Register<Slider>("Slider", ReadSlider);
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", ReadVerticalLayoutGroup);
     registry.Register<EventSystem>("EventSystem");
 }
 

@@ -1,7 +1,8 @@
 // UiComponents: the interface components as prefabs describe them.
 //
 // RegisterUiComponents adds Canvas, RectTransform, CanvasGroup, Image,
-// TextLabel, Button, Slider and EventSystem to the content registry. Every
+// TextLabel, Button, Slider, VerticalLayoutGroup and EventSystem to the
+// content registry. Every
 // field is optional; a missing one keeps the component's default:
 //
 //   { "type": "Canvas", "referenceResolution": [1080, 1920], "match": 0, "sortingOrder": 1 }
@@ -17,6 +18,7 @@
 //     "transition": "None" | "ColorTint", "normalColor": [...], "pressedColor": [...], "disabledColor": [...] }
 //   { "type": "Slider", ...the Button fields but click..., "minValue": 0, "maxValue": 1, "value": 0,
 //     "wholeNumbers": false, "fillRect": "Fill Area/Fill", "handleRect": "Handle Slide Area/Handle" }
+//   { "type": "VerticalLayoutGroup", "spacing": 0, "childAlignment": "Upper" | "Lower" }
 //   { "type": "EventSystem" }
 // A FontMaterial is { "fill": [r, g, b, a], "outlineWidth": 0, "outlineColor": [...],
 // "shadowOffset": [x, y], "shadowColor": [...] }; game types that hold font

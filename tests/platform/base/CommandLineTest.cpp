@@ -30,6 +30,7 @@ TEST(CommandLine, GoodArgumentsFillTheStructAndLeaveTheRestAtDefaults) {
          [](CommandLine& l) { l.screenshots = {{0, "a.png"}, {59, "out/b.png"}}; }},
         {{"--screenshot", "5:C:/shots/a.png"}, [](CommandLine& l) { l.screenshots = {{5, "C:/shots/a.png"}}; }},
         {{"--autoplay", "--levels", "10"}, [](CommandLine& l) { l.autoplay = true; l.levels = 10; }},
+        {{"--debug"}, [](CommandLine& l) { l.debug = true; }},
         {{"--frames", "1", "--frames", "2"}, [](CommandLine& l) { l.frames = 2; }},
         {{"--help", "--no-such-option"}, [](CommandLine& l) { l.help = true; }},
     };
@@ -85,7 +86,7 @@ TEST(CommandLine, UsageListsEveryOptionWithItsValue) {
     const std::string usage = CommandLine::Usage();
     for (const char* entry : {"--headless", "--size WxH", "--frames N", "--fixed-step", "--data-dir DIR",
                               "--remote-config FILE", "--lang CODE", "--input FILE", "--screenshot N:FILE",
-                              "--autoplay", "--levels N", "--help"}) {
+                              "--autoplay", "--levels N", "--debug", "--help"}) {
         EXPECT_NE(usage.find(entry), std::string::npos) << entry;
     }
 }
