@@ -4,10 +4,26 @@
 #include <stdexcept>
 
 #include "core/WrappingInt.h"
+#include "platform/base/Log.h"
 
 namespace rubout {
 
-void DataManager::Init() { GameSegment = false; }
+void DataManager::Init() {
+    GameSegment = false;
+    if (!settings) return;
+    const auto batch = WriteTogether();
+    ResetNegative(LevelKey);
+    ResetNegative(LapKey);
+}
+
+void DataManager::ResetNegative(std::string_view key) {
+    platform::StoredSettings& store = Store();
+    const int value = store.GetInt(key, 0);
+    if (value >= 0) return;
+    platform::Log::Warning("DataManager: the stored \"{}\" is negative ({}); it is read as 0", key, value);
+    store.KeepFileBeforeNextWrite();
+    store.SetInt(key, 0);
+}
 
 int DataManager::NumOfLevels() const { return numOfLevels ? numOfLevels() : 0; }
 

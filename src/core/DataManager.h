@@ -22,6 +22,12 @@
 // the levels folder). Each switch setter raises its SettingsEvents
 // notification, also when the value does not change.
 //
+// A position never goes below 0: a negative stored "Level" or "Lap" (a
+// hand-edited or damaged file) would leave every start without a stage, so
+// Init reports it by key, keeps the file as settings.json.corrupt and reads
+// it as 0. Values that change together (position and lap) are written inside
+// WriteTogether, in one replace of the file.
+//
 // Depends on: EventManager, LevelData, LocalizationStyleConfig, StoredSettings.
 #pragma once
 
@@ -56,8 +62,12 @@ public:
     // On while the player may erase in the current stage; not stored.
     bool GameSegment = false;
 
-    // GameSegment off; stored values, levelData and the chosen style stay.
+    // GameSegment off; stored values, levelData and the chosen style stay,
+    // but for a negative position, which becomes 0.
     void Init() override;
+
+    // Stored values set while it lives reach the file in one replace.
+    platform::StoredSettings::Batch WriteTogether() { return Store().WriteTogether(); }
 
     int NumOfLevels() const;
     int LevelNum() const;
@@ -87,6 +97,7 @@ private:
     // player's progress must never go silently nowhere.
     platform::StoredSettings& Store() const;
     void SetSwitch(std::string_view key, bool on, platform::Notification SettingsEvents::*changed);
+    void ResetNegative(std::string_view key);
 
     const LocalizationStyleConfig* _localizationStyleConfig = nullptr;
 };

@@ -65,9 +65,12 @@ void ConfigManager::Init() {
         return;
     }
     levelSequence = GetNewSequenceFromConfigs();
-    platform::Log::Info("level sequence, {}, {}",
-                        levelSequence == serializedLevelSequence ? "serialized" : "from the remote order",
-                        Describe(*levelSequence));
+    // The remote order is the publisher's value: only its length is logged.
+    if (levelSequence == serializedLevelSequence) {
+        platform::Log::Info("level sequence, serialized, {}", Describe(*levelSequence));
+    } else {
+        platform::Log::Info("level sequence from the remote order, count {}", levelSequence->levels.size());
+    }
 }
 
 bool ConfigManager::IsZunPromoEnabled() const { return GameConfig().gameplay_zunPromo != 0; }
@@ -89,8 +92,9 @@ const LevelSequence* ConfigManager::GetNewSequenceFromConfigs() {
     // An order naming no level would leave nothing to play, and the level
     // arithmetic divides by the number of levels: treat it as a bad remote value.
     if (levelSequenceTemp->levels.empty()) {
-        platform::Log::Error("remote gameplay_sequence1 \"{}\" names no level; playing the serialized sequence",
-                             *order);
+        platform::Log::Error("remote gameplay_sequence1 ({} characters) names no level; playing the serialized "
+                             "sequence",
+                             order->size());
         return serializedLevelSequence;
     }
     return levelSequenceTemp.get();

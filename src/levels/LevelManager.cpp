@@ -56,6 +56,8 @@ bool LevelManager::WasContentUpdated() const { return dataManager->SavedLevelSeq
 
 void LevelManager::OnContentUpdate() {
     DataManager& data = *dataManager;
+    // The recorded length and the moved position reach the file together, or the move is lost.
+    const auto batch = data.WriteTogether();
     const int old = data.SavedLevelSequenceLength();
     data.SetSavedLevelSequenceLength(NumOfLevels());
     if (old == 0) {
@@ -77,9 +79,12 @@ void LevelManager::LevelNumRaising() {
         return;
     }
     DataManager& data = *dataManager;
+    // One replace of the file: a crash between the writes must not leave the lap counted without the
+    // position wrapped, or the next start would count it again.
+    const auto batch = data.WriteTogether();
     data.SetLevelIndex(WrapToInt32(std::int64_t{data.LevelIndex()} + 1));
     if (data.LevelIndex() > n - 1) data.SetLap(WrapToInt32(std::int64_t{data.Lap()} + 1));
-    // The remainder takes the sign of the position, as the stored value may be negative.
+    // The position is not negative here: DataManager reads a negative stored one as 0 at start.
     data.SetLevelIndex(data.LevelIndex() % n);
 }
 
@@ -106,8 +111,11 @@ platform::AsyncRoutine LevelManager::LoadStageRoutine(std::uint64_t generation) 
         platform::Log::Error("LevelManager: the level sequence is empty; no stage to load");
         co_return;
     }
-    if (data.LevelIndex() > n - 1) data.SetLap(WrapToInt32(std::int64_t{data.Lap()} + 1));
-    data.SetLevelIndex(data.LevelIndex() % n);
+    {
+        const auto batch = data.WriteTogether();
+        if (data.LevelIndex() > n - 1) data.SetLap(WrapToInt32(std::int64_t{data.Lap()} + 1));
+        data.SetLevelIndex(data.LevelIndex() % n);
+    }
     const std::optional<std::size_t> entry = EntryFor(data.LevelIndex(), data.Lap());
     if (!entry) {
         platform::Log::Error("LevelManager: position {} is outside the level sequence of {}", data.LevelIndex(), n);

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/DataManager.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/base/TemporaryFolder.h"
 
 namespace rubout {
 namespace {
@@ -115,6 +118,28 @@ TEST_F(PlayerData, InitSwitchesTheGameSegmentOffAndLeavesStoredValues) {
     data.Init();
     EXPECT_FALSE(data.GameSegment);
     EXPECT_EQ(data.LevelIndex(), 4);
+}
+
+TEST_F(PlayerData, ANegativeStoredPositionIsReadAsZeroByKeyAndTheFileKept) {
+    const char* texts[] = {R"({"Level": -3, "Lap": 2})", R"({"Level": 4, "Lap": -1})"};
+    for (const char* text : texts) {
+        rubout_test::TemporaryFolder folder;
+        folder.Write("settings.json", text);
+        platform::StoredSettings opened;
+        opened.Open(folder.Path());
+        data.settings = &opened;
+        const std::string key = nlohmann::json::parse(text)["Level"] < 0 ? "Level" : "Lap";
+        ::testing::internal::CaptureStderr();
+        data.Init();
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find("[warning]"), std::string::npos) << logged;
+        EXPECT_NE(logged.find('"' + key + '"'), std::string::npos) << logged;
+        EXPECT_GE(data.LevelIndex(), 0) << text;
+        EXPECT_GE(data.Lap(), 0) << text;
+        EXPECT_EQ(data.LevelIndex() + data.Lap(), key == "Level" ? 2 : 4) << "the other value stays";
+        EXPECT_EQ(folder.Read("settings.json.corrupt"), text);
+        EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json"))[key], 0);
+    }
 }
 
 TEST_F(PlayerData, WithoutAStoreItFailsLoudlyInsteadOfLosingProgress) {

@@ -33,9 +33,11 @@ public:
     const std::filesystem::path& DataDir() const { return dataDir_; }
 
     // Runs the game with ARGS after the headless defaults, inside the data
-    // folder so relative screenshot paths land there; returns the exit status.
-    int Run(const std::string& args) {
-        const std::string command = "cd " + dataDir_.string() + " && " + binary_.string() + " --headless --fixed-step --data-dir " + dataDir_.string() +
+    // folder so relative screenshot paths land there, with ENVIRONMENT
+    // ("NAME=value ...") set for it; returns the exit status (128 + the
+    // signal when one killed it).
+    int Run(const std::string& args, const std::string& environment = "") {
+        const std::string command = "cd " + dataDir_.string() + " && " + environment + " " + binary_.string() + " --headless --fixed-step --data-dir " + dataDir_.string() +
                                     " " + args + " > " + (dataDir_ / "stdout.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

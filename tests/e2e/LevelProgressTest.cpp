@@ -1,6 +1,8 @@
 // What the level flow leaves in settings.json after a real run.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "GameRun.h"
@@ -36,6 +38,35 @@ TEST(LevelProgress, AFreshInstallationRecordsTheSequenceLengthAndNoCorrection) {
     EXPECT_EQ(settings.value("SavedLength", -1), 6) << settings;
     EXPECT_EQ(settings.value("LevelNumUpdateFix", -1), 0) << settings;
     EXPECT_EQ(settings.value("Level", -1), 0) << settings;
+}
+
+// The shim kills the game before its 1st, 2nd, ... rename of settings.json
+// while it wins the last level; whatever save it dies before, the file holds
+// the position before the win or after it, and the next start plays that one.
+TEST(LevelProgress, AKillAtAnySavePointOfALapWrapLeavesProgressBeforeOrAfterTheWin) {
+    const json before = {{"Level", 5}, {"Lap", 0}}, after = {{"Level", 0}, {"Lap", 1}};
+    bool ranToTheEnd = false;
+    for (int killAt = 1; killAt <= 8 && !ranToTheEnd; ++killAt) {
+        GameRun game;
+        game.Write("settings.json", {{"Level", 5}, {"Lap", 0}, {"SavedLength", 6}});
+        const int status = game.Run("--autoplay --levels 1", "LD_PRELOAD=" RUBOUT_KILL_SHIM
+                                    " RUBOUT_KILL_AT_SETTINGS_RENAME=" + std::to_string(killAt));
+        ranToTheEnd = status == 0;
+        ASSERT_TRUE(ranToTheEnd || status == 128 + 9) << "status " << status << ":\n" << game.Output();
+        const json stored = game.Settings();
+        const json position = {{"Level", stored.value("Level", -1)}, {"Lap", stored.value("Lap", -1)}};
+        EXPECT_TRUE(position == before || position == after) << "killed before save " << killAt << ": " << stored;
+        if (ranToTheEnd) {
+            EXPECT_EQ(position, after);
+        }
+
+        ASSERT_EQ(game.Run("--frames 30"), 0) << game.Output();
+        const std::string shown = fmt::format("is on screen for position {} of lap {}", position["Level"].get<int>(),
+                                              position["Lap"].get<int>());
+        EXPECT_NE(game.Output().find(shown), std::string::npos) << "killed before save " << killAt << ":\n"
+                                                                << game.Output();
+    }
+    EXPECT_TRUE(ranToTheEnd) << "the win makes only a few saves";
 }
 
 TEST(LevelProgress, EveryShippedStageLoadsWithoutAContentError) {

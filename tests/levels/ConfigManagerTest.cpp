@@ -90,6 +90,18 @@ TEST_F(RemoteLevelOrder, AnOrderThatNamesNoLevelIsReportedAndTheSerializedSequen
     }
 }
 
+TEST_F(RemoteLevelOrder, TheRemoteOrderIsNeverWrittenToTheLog) {
+    for (const char* order : {"3 1 4 1 5", "zebra\n[error] forged", "zebra"}) {
+        SetRemote({{"gameplay_sequence1", order}});
+        ::testing::internal::CaptureStderr();
+        Effective();
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(logged.find("level sequence"), std::string::npos) << logged;
+        for (const char* part : {"3 1 4", "zebra", "forged"})
+            EXPECT_EQ(logged.find(part), std::string::npos) << "remote order \"" << order << "\":\n" << logged;
+    }
+}
+
 TEST_F(RemoteLevelOrder, TheRemoteSequenceSharesTheSerializedLevelObjects) {
     SetRemote({{"gameplay_sequence1", "2 2"}});
     manager.Init();

@@ -82,7 +82,7 @@ TEST(LevelManagerWin, AWinAdvancesThePositionAndPastTheEndStartsTheNextLap) {
     const RaisingCase cases[] = {
         {60, 0, 0, 1, 0},  {60, 58, 1, 59, 1}, {60, 59, 0, 0, 1}, {60, 59, 3, 0, 4},
         {6, 9, 0, 4, 1},   // beyond the end of a sequence that became shorter
-        {6, -8, 0, -1, 0}, // the remainder keeps the sign of the position
+        {6, -8, 0, 1, 0},  // a negative stored position was read as 0 at start
     };
     for (const RaisingCase& c : cases) {
         LevelWorld world;
@@ -115,7 +115,7 @@ TEST(LevelManagerLoad, LoadLevelWrapsThePositionAndReplaysEntries41To49FromTheSe
         {"a sequence of 45 still has entry 44", 45, 3, 1, "E44", 3, 1},
         {"a sequence of 45 has no entry 45", 45, 4, 1, "E4", 4, 1},
         {"a sequence of 20 plays the position itself", 20, 3, 2, "E3", 3, 2},
-        {"a negative position is outside the sequence", 60, -1, 0, "", -1, 0},
+        {"a negative stored position plays from the start", 60, -1, 0, "E0", 0, 0},
     };
     for (const EntryCase& c : cases) {
         LevelWorld world;

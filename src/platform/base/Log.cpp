@@ -24,6 +24,26 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+// Bytes of 0x80 and above pass, so UTF-8 texts stay readable.
+std::string EscapeControlCharacters(std::string_view message) {
+    std::string escaped;
+    escaped.reserve(message.size());
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            escaped += c;
+            continue;
+        }
+        switch (c) {
+            case '\n': escaped += "\\n"; break;
+            case '\r': escaped += "\\r"; break;
+            case '\t': escaped += "\\t"; break;
+            default: escaped += fmt::format("\\x{:02x}", byte);
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 void Log::SetLevel(LogLevel level) { g_level = level; }
@@ -43,7 +63,7 @@ void Log::CloseFile() {
 void Log::Write(LogLevel level, std::string_view message) {
     if (level == LogLevel::Error) ++g_errors;
     if (level < g_level.load()) return;
-    const std::string line = fmt::format("[{}] {}\n", LevelName(level), message);
+    const std::string line = fmt::format("[{}] {}\n", LevelName(level), EscapeControlCharacters(message));
     std::lock_guard lock(g_mutex);
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (g_file.is_open()) {

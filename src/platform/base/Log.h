@@ -6,6 +6,10 @@
 //
 //   Log::Info("stage {} loaded", address);   // fmt syntax
 //
+// One message is one line: control characters in a message (a newline in a
+// value read from a file, say) are written escaped ("\n", "\x1b"), so no
+// text the game logs can forge a line of its own.
+//
 // Thread-safe: content loads log from the worker thread.
 #pragma once
 

@@ -79,14 +79,25 @@ void StoredSettings::SetInt(std::string_view key, int value) {
     } else {
         values_.emplace(std::string(key), value);
     }
-    Save();
+    Changed();
 }
 
 void StoredSettings::DeleteKey(std::string_view key) {
     const auto found = values_.find(key);
     if (found == values_.end()) return;
     values_.erase(found);
-    Save();
+    Changed();
+}
+
+StoredSettings::Batch::~Batch() {
+    if (--store_.batchDepth_ == 0 && store_.unsaved_) store_.Save();
+}
+
+void StoredSettings::KeepFileBeforeNextWrite() { keepFileBeforeWrite_ = true; }
+
+void StoredSettings::Changed() {
+    unsaved_ = true;
+    if (batchDepth_ == 0) Save();
 }
 
 void StoredSettings::Load() {
@@ -113,8 +124,10 @@ void StoredSettings::Load() {
         if (const auto number = AsInt(value)) {
             values_.emplace(key, *number);
         } else {
-            Log::Error("settings: ignoring \"{}\" in {}: {} is not a 32-bit integer", key, file_.string(),
-                       value.dump());
+            Log::Error("settings: ignoring \"{}\" in {}: a {} is not a 32-bit integer; the file is kept as {}{} "
+                       "before it is next written",
+                       key, file_.string(), value.type_name(), FileName, CorruptSuffix);
+            KeepFileBeforeNextWrite();
         }
     }
 }
@@ -138,8 +151,24 @@ void StoredSettings::RemoveStaleTemporaries() const {
     }
 }
 
-void StoredSettings::Save() const {
+void StoredSettings::KeepCopyOfFile() {
+    keepFileBeforeWrite_ = false;
+    std::filesystem::path kept = file_;
+    kept += CorruptSuffix;
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error)) return;
+    std::filesystem::copy_file(file_, kept, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        Log::Error("settings: cannot keep {} as {}: {}", file_.string(), kept.string(), error.message());
+    } else {
+        Log::Warning("settings: {} as it was is kept as {}", file_.string(), kept.string());
+    }
+}
+
+void StoredSettings::Save() {
+    unsaved_ = false;
     if (file_.empty()) return;
+    if (keepFileBeforeWrite_) KeepCopyOfFile();
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values_) document[key] = value;
     const std::string text = document.dump(2) + "\n";

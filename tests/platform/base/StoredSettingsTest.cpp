@@ -114,6 +114,51 @@ TEST(StoredSettings, AValueThatIsNotAnIntegerIsReportedAndOnlyThatKeyIgnored) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings.json.corrupt"));
 }
 
+TEST(StoredSettings, AFileWithAValueOfTheWrongTypeIsKeptBeforeTheFirstWriteDropsIt) {
+    const std::string texts[] = {R"({"Level": "3", "Sound": 0})", R"({"Lap": 1.0, "Level": 2})"};
+    for (const std::string& text : texts) {
+        TemporaryFolder folder;
+        folder.Write("settings.json", text);
+        ::testing::internal::CaptureStderr();
+        StoredSettings settings;
+        settings.Open(folder.Path());
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        const std::string key = nlohmann::json::parse(text).begin().key();
+        EXPECT_NE(logged.find('"' + key + '"'), std::string::npos) << "the message names the key:\n" << logged;
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings.json.corrupt")) << "nothing written yet";
+
+        settings.SetInt("Music", 1);
+        settings.SetInt("Music", 0);
+        EXPECT_EQ(folder.Read("settings.json.corrupt"), text) << "the file as the player had it";
+        EXPECT_FALSE(nlohmann::json::parse(folder.Read("settings.json")).contains(key));
+    }
+}
+
+TEST(StoredSettings, ChangesMadeTogetherReachTheFileInOneReplace) {
+    TemporaryFolder folder;
+    StoredSettings settings;
+    settings.Open(folder.Path());
+    settings.SetInt("Level", 5);
+    {
+        const auto outer = settings.WriteTogether();
+        settings.SetInt("Level", 6);
+        {
+            const auto inner = settings.WriteTogether();
+            settings.SetInt("Lap", 1);
+        }
+        EXPECT_EQ(settings.GetInt("Lap"), 1) << "reads see the change at once";
+        settings.SetInt("Level", 0);
+        EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")), (nlohmann::json{{"Level", 5}}))
+            << "nothing reaches the file before the outermost scope ends";
+    }
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")), (nlohmann::json{{"Lap", 1}, {"Level", 0}}));
+    {
+        const auto unchanged = settings.WriteTogether();
+        settings.SetInt("Level", 0);
+    }
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"settings.json"});
+}
+
 TEST(StoredSettings, AFailedWriteIsReportedAndTheValueKeptInMemory) {
     TemporaryFolder folder;
     StoredSettings settings;
