@@ -43,6 +43,9 @@ int main(int argc, char** argv) {
     } catch (const platform::ScriptedInputError& e) {
         std::fprintf(stderr, "rubout: %s\n", e.what());
         return 2;
+    } catch (const platform::DataFolderInUse& e) {
+        std::fprintf(stderr, "rubout: %s\n", e.what());
+        return 1;
     } catch (const std::exception& e) {
         platform::Log::Error("fatal: {}", e.what());
         return 1;

@@ -30,7 +30,10 @@ std::vector<ScriptedPointerEvent> LoadScript(const CommandLine& options) {
 }  // namespace
 
 Engine::Engine(const CommandLine& options, const std::filesystem::path& contentRoot)
-    : options_(options), contentRoot_(contentRoot), dataDir_(Application::ResolveDataDir(options)) {
+    : options_(options),
+      contentRoot_(contentRoot),
+      dataDir_(Application::ResolveDataDir(options)),
+      dataFolderLock_(dataDir_) {
     std::error_code error;
     std::filesystem::create_directories(dataDir_, error);
     if (error) Log::Error("cannot create the data folder {}: {}", dataDir_.string(), error.message());

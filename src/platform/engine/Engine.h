@@ -11,6 +11,10 @@
 // first presented frame is logged with the time since the process started,
 // so start-up can be compared across builds.
 //
+// It locks the data folder before anything else (DataFolderLock): a second
+// instance on the same folder fails with DataFolderInUse, having touched
+// nothing there.
+//
 // The composition root (app/) creates the Engine, wires the game's shared
 // assets and components into it, starts the first scene and calls Run().
 #pragma once
@@ -19,6 +23,7 @@
 #include <memory>
 
 #include "platform/base/CommandLine.h"
+#include "platform/base/DataFolderLock.h"
 #include "platform/base/StoredSettings.h"
 #include "platform/content/ComponentRegistry.h"
 #include "platform/content/ContentCatalogue.h"
@@ -81,6 +86,8 @@ private:
     CommandLine options_;
     std::filesystem::path contentRoot_;
     std::filesystem::path dataDir_;
+    // Taken before anything in the folder is read or written.
+    DataFolderLock dataFolderLock_;
     StoredSettings settings_;
     Application application_;
     std::unique_ptr<Display> display_;
