@@ -5,6 +5,7 @@
 #include "erasing/ErasingLogic.h"
 #include "erasing/ErasingPointer.h"
 #include "erasing/InteractableArea.h"
+#include "erasing/StageBackdrop.h"
 #include "platform/content/ContentReader.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Sprite.h"
@@ -65,6 +66,10 @@ void RegisterErasingComponents(platform::ComponentRegistry& registry) {
             in.ObjectRef(fields, "interactableArea", pointer.interactableArea);
         });
     registry.Register<ErasingLogic>("ErasingLogic", ReadErasingLogic);
+    registry.Register<StageBackdrop>("StageBackdrop", [](StageBackdrop& backdrop, const Json& fields,
+                                                         platform::ContentReader& in) {
+        backdrop.dataManager = in.Shared<DataManager>(fields, "dataManager");
+    });
 }
 
 }  // namespace rubout

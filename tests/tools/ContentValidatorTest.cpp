@@ -25,6 +25,10 @@ using rubout::testing::Object;
 const char* const kSquareSvg =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="red"/></svg>)";
 
+// A background as tall as a 20:9 phone shows: the band and its bleed.
+const char* const kBleedSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="2400"><rect width="1080" height="2400" fill="blue"/></svg>)";
+
 json SpriteOf(json sprite) { return {{"type", "SpriteRenderer"}, {"sprite", std::move(sprite)}}; }
 
 // A stage that follows every rule, and a localized one beside it.
@@ -34,7 +38,8 @@ json GoodStage(const std::string& name) {
                     {"arrayOfErasingObjects", {"Cloud"}},
                     {"disableWhenErased", "Gloom"},
                     {"localizeID", "stage_task"}}},
-                  {Object("Cloud", {SpriteOf("art/square.svg")}, {Object("Rays")}), Object("Gloom")});
+                  {Object("Cloud", {SpriteOf("art/square.svg")}, {Object("Rays")}), Object("Gloom"),
+                   Object("Background", {SpriteOf("art/bleed.svg")})});
 }
 
 json LocalizedStage() {
@@ -48,8 +53,10 @@ json LocalizedStage() {
     stage["components"][0]["hasAdditionalOptions"] = true;
     stage["components"].push_back(
         {{"type", "LevelWithLocalizeText"}, {"erasingObjPerLanguage", paths}, {"nonPlayObjPerLanguage", decoys}});
-    stage["children"].push_back(Object("Words", json::array(), words));
-    stage["children"].push_back(Object("Decoys"));
+    // Before the background, where the fixtures look for them.
+    auto& children = stage["children"];
+    children.insert(children.begin() + 2, Object("Words", json::array(), words));
+    children.insert(children.begin() + 3, Object("Decoys"));
     return stage;
 }
 
@@ -64,6 +71,7 @@ protected:
         Write("stages/Good.json", GoodStage("Good"));
         Write("stages/Words.json", LocalizedStage());
         WriteText("art/square.svg", kSquareSvg);
+        WriteText("art/bleed.svg", kBleedSvg);
     }
     ~Validator() override { std::filesystem::remove_all(root_); }
 
@@ -121,6 +129,12 @@ TEST_F(Validator, NamesTheStageTheObjectAndTheRuleOfEachFault) {
          "stages/Good: the template does not load: "},
         {"an unknown text", [](json& s) { s["components"][0]["localizeID"] = "stage_nowhere"; },
          "stages/Good: object 'Good': localizeID \"stage_nowhere\" is not in localization/en.json"},
+        {"a background only as tall as the band",
+         [](json& s) { s["children"][2]["transform"] = {{"scale", {1, 0.8, 1}}}; },
+         "stages/Good: object 'Good/Background': the background covers x -5.40..5.40, y -9.60..9.60 world units; it "
+         "must cover at least 1080x2400 px"},
+        {"no background", [](json& s) { s["children"].erase(2); },
+         "stages/Good: object 'Good': no direct child named Background"},
     };
     for (const BreakCase& c : cases) {
         json stage = GoodStage("Good");

@@ -4,6 +4,7 @@
 
 #include "core/LanguageSlot.h"
 #include "core/LevelWithLocalizeText.h"
+#include "core/ScreenBand.h"
 #include "core/StageComponent.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -121,6 +122,30 @@ public:
         Texts(*stage, texts);
         if (const auto* options = root_.GetComponent<LevelWithLocalizeText>()) Localized(*stage, *options);
         for (StageFault& fault : CheckDecorations(root_, ObjectsToErase(*stage))) faults_.push_back(std::move(fault));
+        Background();
+    }
+
+    // Tall phones show the background above and below the design band; it
+    // must reach as far as a 20:9 screen sees.
+    void Background() {
+        const SceneObject* background = nullptr;
+        for (std::size_t i = 0; i < root_.ChildCount() && !background; ++i)
+            if (root_.Child(i).Name() == ScreenBand::BackgroundName) background = &root_.Child(i);
+        if (!background)
+            return Fault(root_, fmt::format("no direct child named {} (the stage's background)", ScreenBand::BackgroundName));
+        const auto* renderer = background->GetComponent<SpriteRenderer>();
+        if (!renderer || !renderer->GetSprite()) return Fault(*background, "the background shows no sprite");
+        const platform::Bounds box = renderer->GetBounds();
+        const platform::Vec2 half = ScreenBand::Bleed * 0.5f;
+        // Half a pixel of slack for the rasteriser's rounding.
+        constexpr float slack = 0.005f;
+        if (box.Min().x > -half.x + slack || box.Max().x < half.x - slack || box.Min().y > -half.y + slack ||
+            box.Max().y < half.y - slack)
+            Fault(*background, fmt::format("the background covers x {:.2f}..{:.2f}, y {:.2f}..{:.2f} world units; it must "
+                                           "cover at least {}x{} px centred on the band (x {:.1f}..{:.1f}, y {:.1f}..{:.1f})",
+                                           box.Min().x, box.Max().x, box.Min().y, box.Max().y,
+                                           ScreenBand::Bleed.x * ScreenBand::PixelsPerUnit,
+                                           ScreenBand::Bleed.y * ScreenBand::PixelsPerUnit, -half.x, half.x, -half.y, half.y));
     }
 
 private:

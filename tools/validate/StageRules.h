@@ -14,7 +14,9 @@
 //   - a localizeID that the English texts know, and a text for it in every
 //     other language file (a missing translation names the stage, the id and
 //     the language);
-//   - the decorations' own rules (DecorationRules).
+//   - the decorations' own rules (DecorationRules);
+//   - a background (the root's child named Background) that covers the
+//     bleed around the design band (ScreenBand).
 #pragma once
 
 #include <map>

@@ -4,6 +4,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -40,9 +41,16 @@ float Camera::Aspect() const {
     return rect.height > 0 ? static_cast<float>(rect.width) / static_cast<float>(rect.height) : 1.0f;
 }
 
+float Camera::OrthographicSize() const {
+    if (!fitSize_ || fitSize_->x <= 0 || fitSize_->y <= 0) return orthographicSize_;
+    // The whole height fits unless the width would not: then the width fits
+    // and the view grows above and below.
+    return std::max(fitSize_->y, fitSize_->x / Aspect()) * 0.5f;
+}
+
 Rect Camera::WorldView() const {
     const Vec3 centre = GetTransform().Position();
-    const float halfHeight = orthographicSize_, halfWidth = orthographicSize_ * Aspect();
+    const float halfHeight = OrthographicSize(), halfWidth = halfHeight * Aspect();
     return {centre.x - halfWidth, centre.y - halfHeight, halfWidth * 2, halfHeight * 2};
 }
 

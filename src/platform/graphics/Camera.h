@@ -3,7 +3,9 @@
 //
 // Looks along +z from its object's position (rotation is not applied: the
 // game's cameras are upright). Offers the orthographic size (half the
-// visible height in world units), depth (cameras draw in increasing depth),
+// visible height in world units) or, instead, a fit size: a world rectangle
+// kept whole on screen whatever the screen's shape (a tall screen shows more
+// above and below it, a wide one more beside it), depth (cameras draw in increasing depth),
 // the main-camera flag behind Camera::Main(), a normalised viewport, the
 // pixel size and rectangle it covers on its target, world <-> screen
 // conversion (screen: pixels from the bottom-left of the target), the
@@ -33,8 +35,11 @@ public:
     bool IsMain() const { return main_; }
     void SetMain(bool main) { main_ = main; }
 
-    float OrthographicSize() const { return orthographicSize_; }
+    // Half the visible height: from the fit size when one is set.
+    float OrthographicSize() const;
     void SetOrthographicSize(float size) { orthographicSize_ = size; }
+    const std::optional<Vec2>& FitSize() const { return fitSize_; }
+    void SetFitSize(std::optional<Vec2> worldSize) { fitSize_ = worldSize; }
     float Depth() const { return depth_; }
     void SetDepth(float depth) { depth_ = depth; }
     Rect Viewport() const { return viewport_; }
@@ -81,6 +86,7 @@ private:
     Color background_{0.19f, 0.30f, 0.47f, 1};
     std::uint32_t cullingMask_ = 0xffffffffu;
     std::optional<float> aspect_;
+    std::optional<Vec2> fitSize_;
 };
 
 }  // namespace platform

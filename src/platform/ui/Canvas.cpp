@@ -23,8 +23,11 @@ float Canvas::ScaleFactor() const {
     const PixelSize screen = g_screenSize;
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || screen.width <= 0 || screen.height <= 0)
         return 1.0f;
-    const float logWidth = std::log2(static_cast<float>(screen.width) / referenceResolution_.x);
-    const float logHeight = std::log2(static_cast<float>(screen.height) / referenceResolution_.y);
+    const float byWidth = static_cast<float>(screen.width) / referenceResolution_.x;
+    const float byHeight = static_cast<float>(screen.height) / referenceResolution_.y;
+    if (expand_) return std::min(byWidth, byHeight);
+    const float logWidth = std::log2(byWidth);
+    const float logHeight = std::log2(byHeight);
     return std::exp2(logWidth + (logHeight - logWidth) * match_);
 }
 

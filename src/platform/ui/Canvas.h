@@ -10,7 +10,9 @@
 // canvas maps that onto the render size by matching its width, its height or
 // a blend of both: Match 0 (the default, right for portrait phones) keeps the
 // full reference width on screen, 1 keeps the full height. The blend is taken
-// in log space, as Unity does, so 0.5 splits the stretch evenly. The canvas
+// in log space, as Unity does, so 0.5 splits the stretch evenly. Expand
+// instead keeps the whole reference rectangle on screen, whatever its shape:
+// width on screens taller than the reference, height on wider ones. The canvas
 // then spans the screen: Size() is the screen size in canvas units, with the
 // origin at the bottom-left corner, y up, like the pointer.
 //
@@ -37,6 +39,8 @@ public:
     void SetReferenceResolution(Vec2 resolution) { referenceResolution_ = resolution; }
     float Match() const { return match_; }
     void SetMatch(float match) { match_ = Clamp01(match); }
+    bool Expand() const { return expand_; }
+    void SetExpand(bool expand) { expand_ = expand; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -59,6 +63,7 @@ protected:
 private:
     Vec2 referenceResolution_{1080, 1920};
     float match_ = 0;
+    bool expand_ = false;
     int sortingOrder_ = 0;
 };
 

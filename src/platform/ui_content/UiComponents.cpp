@@ -71,6 +71,7 @@ void ReadCanvas(Canvas& canvas, const Json& fields, ContentReader& in) {
     ReadInto(in, fields, "referenceResolution", canvas.ReferenceResolution(),
              [&](Vec2 size) { canvas.SetReferenceResolution(size); });
     ReadInto(in, fields, "match", canvas.Match(), [&](float match) { canvas.SetMatch(match); });
+    ReadInto(in, fields, "expand", canvas.Expand(), [&](bool expand) { canvas.SetExpand(expand); });
     ReadInto(in, fields, "sortingOrder", canvas.SortingOrder(), [&](int order) { canvas.SetSortingOrder(order); });
 }
 

@@ -49,6 +49,29 @@ TEST(CameraTest, AspectFollowsTheFrameUntilSetAndReturnsWhenReset) {
     EXPECT_FLOAT_EQ(camera.Aspect(), 540.0f / 960.0f);
 }
 
+TEST(CameraTest, AFitSizeStaysWholeOnScreensOfEveryShape) {
+    // The design band, 10.8 x 19.2 units: tall screens add height, wide ones width.
+    const struct {
+        PixelSize screen;
+        float width, height;
+    } cases[] = {
+        {{540, 960}, 10.8f, 19.2f},
+        {{720, 1280}, 10.8f, 19.2f},
+        {{1080, 2400}, 10.8f, 24.0f},
+        {{1536, 2048}, 14.4f, 19.2f},
+        {{1920, 1080}, 34.1333f, 19.2f},
+    };
+    for (const auto& c : cases) {
+        testing::GraphicsWorld world(c.screen);
+        Camera& camera = world.ActiveScene().CreateRoot("Camera").AddComponent<Camera>();
+        camera.SetFitSize(Vec2{10.8f, 19.2f});
+        const Rect view = camera.WorldView();
+        EXPECT_NEAR(view.width, c.width, 1e-3f) << c.screen.width << "x" << c.screen.height;
+        EXPECT_NEAR(view.height, c.height, 1e-3f) << c.screen.width << "x" << c.screen.height;
+        EXPECT_NEAR(view.x + view.width / 2, 0, 1e-4f) << "centred on the camera";
+    }
+}
+
 TEST(CameraTest, TheMainCameraIsTheFirstActiveEnabledOneFlaggedMain) {
     testing::GraphicsWorld world({64, 64});
     Scene& scene = world.ActiveScene();

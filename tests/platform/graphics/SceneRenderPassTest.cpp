@@ -81,6 +81,31 @@ TEST_F(SceneRenderPassTest, SortingOrderWinsThenFartherZGoesFirstThenCreationOrd
     }
 }
 
+TEST_F(SceneRenderPassTest, AFillAreaRepeatsTheSpriteMirroredSoItsEdgesMeetWithoutASeam) {
+    AddCamera("Main", 0, 0xffffffffu);
+    // Left column red, right column green: a 2x2-unit sprite at the origin.
+    DecodedImage image{2, 2, {}};
+    for (int i = 0; i < 4; ++i)
+        for (std::uint8_t channel : {i % 2 == 0 ? 255 : 0, i % 2 == 0 ? 0 : 255, 0, 255})
+            image.rgba.push_back(channel);
+    auto& renderer = world_.ActiveScene().CreateRoot("Backdrop").AddComponent<SpriteRenderer>();
+    renderer.SetSprite(Sprite::Whole(Texture::FromImage(image, TextureFilter::Point), 1));
+    renderer.SetFillArea(Rect{-4, -4, 8, 8});
+    world_.Render();
+
+    const struct {
+        int x, y;
+        std::vector<int> colour;
+    } cases[] = {
+        {3, 4, kRedPixel}, {4, 4, kGreenPixel},  // the sprite itself
+        {5, 4, kGreenPixel}, {6, 4, kRedPixel},  // flipped to its right
+        {2, 4, kRedPixel}, {1, 4, kGreenPixel},  // flipped to its left
+        {5, 1, kGreenPixel}, {0, 7, kGreenPixel},  // rows above and below, to the frame's corners
+    };
+    for (const auto& c : cases) EXPECT_EQ(FramePixel(c.x, c.y), c.colour) << "at " << c.x << ", " << c.y;
+    EXPECT_NEAR(renderer.GetBounds().extents.x, 1, 1e-5f) << "the copies are drawn only";
+}
+
 TEST_F(SceneRenderPassTest, CamerasDrawByDepthOnlyTheLayersTheirMasksSelect) {
     // Created first but deeper: draws second, over the first camera's clear.
     Camera& overlay = AddCamera("Overlay", 1, 1u << 3);

@@ -65,6 +65,7 @@ struct ScalerCase {
     float match;
     float scale;
     Vec2 canvasSize;
+    bool expand = false;
     friend void PrintTo(const ScalerCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -75,6 +76,7 @@ TEST_P(CanvasScalerTest, ScalesTheReferenceResolutionToTheRenderSize) {
     Canvas::SetScreenSize(c.screen);
     auto& scaler = *canvas.GetComponent<Canvas>();
     scaler.SetMatch(c.match);
+    scaler.SetExpand(c.expand);
     EXPECT_NEAR(scaler.ScaleFactor(), c.scale, 1e-4f);
     EXPECT_NEAR(scaler.Size().x, c.canvasSize.x, 0.01f);
     EXPECT_NEAR(scaler.Size().y, c.canvasSize.y, 0.01f);
@@ -96,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ScalerCase{"HalfSizePhone", {540, 960}, 0, 0.5f, {1080, 1920}},
                       ScalerCase{"TallPhoneMatchingWidth", {1080, 2400}, 0, 1, {1080, 2400}},
                       ScalerCase{"TallPhoneMatchingHeight", {1080, 2400}, 1, 1.25f, {864, 1920}},
-                      ScalerCase{"WideScreenHalfway", {2160, 1920}, 0.5f, 1.41421f, {1527.35f, 1357.65f}}),
+                      ScalerCase{"WideScreenHalfway", {2160, 1920}, 0.5f, 1.41421f, {1527.35f, 1357.65f}},
+                      // Expand keeps the whole reference on screen, whatever the shape.
+                      ScalerCase{"TallPhoneExpanding", {1080, 2400}, 0, 1, {1080, 2400}, true},
+                      ScalerCase{"TabletExpanding", {1536, 2048}, 0, 1.06667f, {1440, 1920}, true},
+                      ScalerCase{"LandscapeExpanding", {1920, 1080}, 0, 0.5625f, {3413.33f, 1920}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

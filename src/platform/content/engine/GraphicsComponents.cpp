@@ -27,6 +27,7 @@ void ReadSpriteRenderer(SpriteRenderer& sprite, const Json& fields, ContentReade
 void ReadCamera(Camera& camera, const Json& fields, ContentReader& in) {
     in.ReadInto(fields, "main", camera.IsMain(), [&](bool main) { camera.SetMain(main); });
     in.ReadInto(fields, "orthographicSize", camera.OrthographicSize(), [&](float s) { camera.SetOrthographicSize(s); });
+    in.ReadInto(fields, "fitSize", Vec2{}, [&](Vec2 size) { camera.SetFitSize(size); });
     in.ReadInto(fields, "depth", camera.Depth(), [&](float depth) { camera.SetDepth(depth); });
     in.ReadInto(fields, "viewport", camera.Viewport(), [&](Rect viewport) { camera.SetViewport(viewport); });
     in.ReadInto(fields, "backgroundColor", camera.BackgroundColor(), [&](Color c) { camera.SetBackgroundColor(c); });
