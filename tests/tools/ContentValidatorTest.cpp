@@ -168,13 +168,15 @@ TEST_F(Validator, ALocalizedStageNeedsTenEntriesInEachArrayAndItsOptionsSwitched
 // every rule.
 json DecoratedStage() {
     json stage = GoodStage("Good");
-    stage["children"].push_back(Object(
+    // Before the background, where the cases look for them.
+    auto& children = stage["children"];
+    children.insert(children.begin() + 2, Object(
         "Boat", {SpriteOf("art/square.svg"),
                  {{"type", "SmallAnimation"}, {"_animType", "yPos"}, {"AnimationCurve", {{"keys", {{0, 0}, {1, 0.2}}}}}},
                  {{"type", "SmallAnimation"}, {"_animType", "colorAnim"}, {"SpriteRenderer", "Boat"},
                   {"AnimationCurve", {{"keys", {{0, 1}}}}}}}));
-    stage["children"].push_back(Object("Ninja", {SpriteOf("art/square.svg"), {{"type", "TutorSkip"}}}));
-    stage["children"].push_back(
+    children.insert(children.begin() + 3, Object("Ninja", {SpriteOf("art/square.svg"), {{"type", "TutorSkip"}}}));
+    children.insert(children.begin() + 4,
         Object("Wire", {{{"type", "ElectroChainCrutch"}, {"electroGameObj", "Wire/Spark"}}}, {Object("Spark")}));
     return stage;
 }
