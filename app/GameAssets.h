@@ -34,6 +34,11 @@ public:
     // opens the scene "Game".
     platform::AsyncRoutine Boot(platform::Engine& engine);
 
+    // The built-in player when the run has --autoplay, else null; tools that
+    // pace it (the gallery) feed the engine through it.
+    autoplay::Autoplayer* GetAutoplayer() const { return autoplayer_.get(); }
+    EventManager& GetEventManager() { return eventManager_; }
+
 private:
     platform::OrvexSdk sdk_;
     std::unique_ptr<platform::LocalizedTexts> localizedTexts_;
