@@ -23,6 +23,9 @@ platform::FrameRoutine ConnectionChecker::ProbeSequence(std::string address, flo
     // Lives in this frame of the routine: stopping the routine releases it.
     std::unique_ptr<platform::EchoProbe> probe = startProbe(address);
     const double deadline = UnscaledNow() + timeout;
+    // Never an answer inside the call that asked: whoever raised PingStarted
+    // (the hint button putting on its loading look) finishes first.
+    co_await platform::NextFrame{};
     while (UnscaledNow() + TimeEpsilon < deadline) {
         if (probe->IsDone()) {
             const bool connected = probe->Time() > 0 || HasAnyNetwork();

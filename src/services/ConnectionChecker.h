@@ -4,7 +4,9 @@
 // Ping starts the probe sequence on pingRoutine, replacing a sequence that
 // still runs (that one never reports). The sequence starts a probe to the
 // address, sets its deadline at the unscaled time plus the time-out, and
-// then, at once and every frame after: a deadline reached is a failure (the
+// then, from the next frame on (never inside Ping, so a probe that fails at
+// once still answers after the request's raise is over) and every frame
+// after: a deadline reached is a failure (the
 // probe is released); a probe not done waits a frame; a probe done reports
 // true when it was answered, and otherwise whether the device reports any
 // network at all. The time-out is tested first, so a probe that finishes in

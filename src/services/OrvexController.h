@@ -11,10 +11,17 @@
 // The requester's callback is called by the SDK, once, after a shown video
 // closed; when nothing is shown it is never called.
 //
+// A request belongs to its stage: OnLevelWon and OnLevelFinished end it.
+// A wait still running then stops at its next check, and a connectivity
+// answer that comes later is ignored, so a hint asked for on one stage never
+// shows "Video not ready" on the next one, nor plays a video nobody asked
+// for there.
+//
 // Depends on: EventManager (AdEvents, ShowRateUs), DataManager (GameSegment),
 // sdk (RewardedSource, RatePromptGate), runtime (asynchronous routines).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -48,11 +55,16 @@ public:
     void ShowRateUsPopup();
 
 private:
+    void EndRequest();
     void ShowNoConnectionPopUp();
     void ShowBadConnectionPopUp();
     void WaitBeforeBadConnectionPopUp();
-    platform::AsyncRoutine WaitForVideo();
+    platform::AsyncRoutine WaitForVideo(std::uint64_t stage);
     void Show();
+
+    bool pending_ = false;
+    // Counts the stage ends; a wait belongs to the stage it started in.
+    std::uint64_t stageEnds_ = 0;
 };
 
 }  // namespace rubout

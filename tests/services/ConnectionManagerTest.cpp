@@ -86,6 +86,7 @@ TEST_P(ConnectionCheckCases, AnswersAsTheProbeAndTheDeviceNetworkSay) {
     probes.next = c.probe;
     PingAndRun(200);
     ASSERT_TRUE(answer);
+    EXPECT_GT(answeredAtFrame, 0) << "no answer inside the raise of PingStarted";
     EXPECT_EQ(*answer, c.answer);
     EXPECT_EQ(answeredAtFrame, c.frame);
     ASSERT_EQ(probes.made.size(), 1u);
@@ -93,20 +94,21 @@ TEST_P(ConnectionCheckCases, AnswersAsTheProbeAndTheDeviceNetworkSay) {
     EXPECT_TRUE(probes.made[0]->released);
 }
 
-// The first poll is in the frame of PingStarted (frame 0); 90 frames of
-// 1/60 s reach the 1.5 s deadline.
+// The first poll is in the frame after PingStarted (frame 1), never inside
+// its raise; 90 frames of 1/60 s reach the 1.5 s deadline.
 INSTANTIATE_TEST_SUITE_P(
     Probes, ConnectionCheckCases,
     ::testing::Values(
-        ProbeCase{"AnsweredAtOnce", {1, 12}, NetworkReachability::NotReachable, "resolved", 0},
-        ProbeCase{"AnsweredLater", {4, 30}, NetworkReachability::NotReachable, "resolved", 3},
-        ProbeCase{"NoAnswerOnALocalNetwork", {3, -1}, NetworkReachability::ReachableViaLocalArea, "resolved", 2},
-        ProbeCase{"NoAnswerOnMobileData", {3, 0}, NetworkReachability::ReachableViaCarrier, "resolved", 2},
-        ProbeCase{"NoAnswerAndNoNetwork", {3, -1}, NetworkReachability::NotReachable, "failed", 2},
+        ProbeCase{"AnsweredAtTheFirstPoll", {1, 12}, NetworkReachability::NotReachable, "resolved", 1},
+        ProbeCase{"AnsweredLater", {4, 30}, NetworkReachability::NotReachable, "resolved", 4},
+        ProbeCase{"NoAnswerOnALocalNetwork", {3, -1}, NetworkReachability::ReachableViaLocalArea, "resolved", 3},
+        ProbeCase{"NoAnswerOnMobileData", {3, 0}, NetworkReachability::ReachableViaCarrier, "resolved", 3},
+        ProbeCase{"NoAnswerAndNoNetwork", {3, -1}, NetworkReachability::NotReachable, "failed", 3},
+        ProbeCase{"FailsAtOnceWithoutNetwork", {1, -1}, NetworkReachability::NotReachable, "failed", 1},
         ProbeCase{"NeverFinishes", {std::nullopt, -1}, NetworkReachability::ReachableViaLocalArea, "failed", 90},
-        ProbeCase{"FinishesInTheFrameTheDeadlinePasses", {91, 20}, NetworkReachability::ReachableViaLocalArea,
+        ProbeCase{"FinishesInTheFrameTheDeadlinePasses", {90, 20}, NetworkReachability::ReachableViaLocalArea,
                   "failed", 90},
-        ProbeCase{"FinishesOneFrameBeforeTheDeadline", {90, 20}, NetworkReachability::NotReachable, "resolved",
+        ProbeCase{"FinishesOneFrameBeforeTheDeadline", {89, 20}, NetworkReachability::NotReachable, "resolved",
                   89}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -119,7 +121,7 @@ TEST_F(ConnectionCheck, ASecondPingWhileOneRunsReplacesItAndOnlyTheSecondReports
     ASSERT_EQ(probes.made.size(), 2u);
     EXPECT_TRUE(probes.made[0]->released) << "the first probe is stopped and let go";
     EXPECT_EQ(answer, "resolved");
-    EXPECT_EQ(answeredAtFrame, 4);
+    EXPECT_EQ(answeredAtFrame, 5);
     for (int i = 0; i < 120; ++i) Frame();  // the first one's deadline passes: still one answer
 }
 

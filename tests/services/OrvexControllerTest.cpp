@@ -147,6 +147,39 @@ TEST_F(OrvexControllerTest, AWinDuringTheWaitMeansNoVideoNoPopUpAndNoCallback) {
     EXPECT_EQ(log, std::vector<std::string>{"PingStarted"});
 }
 
+TEST_F(OrvexControllerTest, ARequestEndsWithItsStageAndNeverReachesTheNextOne) {
+    struct Case {
+        const char* end;
+        platform::Notification& notification;
+        std::optional<double> readyAt;
+    };
+    const Case cases[] = {
+        {"OnLevelWon, video later", hub.erasingEvents.OnLevelWon, 4.0},
+        {"OnLevelWon, no video", hub.erasingEvents.OnLevelWon, std::nullopt},
+        {"OnLevelFinished, video later", hub.erasingEvents.OnLevelFinished, 4.0},
+        {"OnLevelFinished, no video", hub.erasingEvents.OnLevelFinished, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        sdk.readyAt = c.readyAt ? std::optional(Now() + *c.readyAt) : std::nullopt;
+        RequestWithConnection();
+        Frames(60);
+        c.notification.Raise();
+        data.GameSegment = true;  // the next stage is in play before the wait's last check
+        Frames(10 * 60);
+        EXPECT_EQ(log, std::vector<std::string>{"PingStarted"}) << c.end;
+        EXPECT_TRUE(sdk.shownAt.empty()) << c.end;
+
+        log.clear();
+        controller.ShowReward(std::string(OrvexReward::HINT), [](bool) {});
+        c.notification.Raise();
+        hub.adEvents.PingFailed.Raise();
+        hub.adEvents.PingResolved.Raise();
+        Frames(10 * 60);
+        EXPECT_EQ(log, std::vector<std::string>{"PingStarted"}) << c.end << ": an answer after the stage ended";
+    }
+}
+
 TEST_F(OrvexControllerTest, TheRequestIsReadAtEachCheckSoANewerOneIsTheOneShown) {
     sdk.readyAt = 2.0;
     RequestWithConnection();
