@@ -8,6 +8,7 @@
 #include "erasing/ErasingComponents.h"
 #include "erasing/ErasingUi.h"
 #include "platform/base/Log.h"
+#include "platform/content/Instantiate.h"
 #include "platform/text/TextSystem.h"
 #include "services/OrvexApp.h"
 #include "services/ServicesComponents.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* SequenceFile = "levels/sequence.json";
 constexpr const char* ErasingModuleAddress = "prefabs/ErasingModule";
 constexpr const char* EventSystemAddress = "prefabs/EventSystem";
+constexpr const char* SoundConfigAddress = "prefabs/SoundConfig";
 constexpr const char* FirstScene = "Game";
 // The object of the erasing screen's next button, which the autoplayer taps.
 constexpr const char* NextButtonObject = "NextButton";
@@ -33,6 +35,20 @@ std::unique_ptr<LevelSequence> ReadSequence(std::filesystem::path file) {
 std::shared_ptr<const platform::PrefabAsset> TemplateOf(const platform::LoadHandle& load, const char* address) {
     if (!load.Succeeded()) platform::Log::Error("the template {} could not be loaded", address);
     return load.AssetPtr();
+}
+
+// The record the template's root carries; the defaults (no clips: silence)
+// when the template is missing or carries none.
+SoundConfig SoundConfigOf(const platform::LoadHandle& load) {
+    const auto prefab = TemplateOf(load, SoundConfigAddress);
+    if (!prefab) return {};
+    auto roots = platform::InstantiateDetached(*prefab);
+    const SoundConfigAsset* asset = roots.empty() ? nullptr : roots.front()->GetComponent<SoundConfigAsset>();
+    if (!asset) {
+        platform::Log::Error("{} carries no SoundConfig on its root", SoundConfigAddress);
+        return {};
+    }
+    return asset->config;
 }
 
 }  // namespace
@@ -79,9 +95,20 @@ void GameAssets::Wire(platform::Engine& engine) {
     orvexController_.dataManager = &dataManager_;
     orvexController_.rewarded = &sdk_;
     orvexController_.ratePrompt = &sdk_;
+    soundManager_.eventManager = &eventManager_;
+    soundManager_.dataManager = &dataManager_;
+    soundManager_.sound = &soundConfig_;
+    vibrationManager_.eventManager = &eventManager_;
+    vibrationManager_.dataManager = &dataManager_;
+    analyticsManager_.m_eventManager = &eventManager_;
+    analyticsManager_.m_dataManager = &dataManager_;
+    analyticsManager_.analytics = &sdk_;
     appManager_.levelManager = &levelManager_;
+    appManager_.soundManager = &soundManager_;
+    appManager_.vibrationManager = &vibrationManager_;
     appManager_.connectionManager = &connectionManager_;
     appManager_.orvexController = &orvexController_;
+    appManager_.analyticsManager = &analyticsManager_;
 
     if (engine.Options().autoplay) {
         autoplayer_ = std::make_unique<autoplay::Autoplayer>(dataManager_, eventManager_,
@@ -109,8 +136,13 @@ platform::AsyncRoutine GameAssets::Boot(platform::Engine& engine) {
     co_await platform::WaitUntil{[&content] { return content.IsInitialized(); }};
     platform::LoadHandle erasingModule = content.LoadAsync(ErasingModuleAddress);
     platform::LoadHandle eventSystem = content.LoadAsync(EventSystemAddress);
+    platform::LoadHandle soundConfig = content.LoadAsync(SoundConfigAddress);
     co_await erasingModule;
     co_await eventSystem;
+    co_await soundConfig;
+    soundConfig_ = SoundConfigOf(soundConfig);
+    // The clips live on in the record; the template has done its work.
+    content.Release(soundConfig);
     appManager_.erasingModuleTemplate = TemplateOf(erasingModule, ErasingModuleAddress);
     appManager_.eventSystem = TemplateOf(eventSystem, EventSystemAddress);
 

@@ -18,8 +18,12 @@
 #include "platform/engine/Engine.h"
 #include "platform/sdk/LocalizedTexts.h"
 #include "platform/sdk/OrvexSdk.h"
+#include "services/AnalyticsManager.h"
 #include "services/ConnectionManager.h"
 #include "services/OrvexController.h"
+#include "services/SoundConfig.h"
+#include "services/SoundManager.h"
+#include "services/VibrationManager.h"
 
 namespace rubout {
 
@@ -30,8 +34,8 @@ public:
     // starts the SDK.
     void Wire(platform::Engine& engine);
 
-    // Loads the module templates the start-up needs, waits for the SDK, then
-    // opens the scene "Game".
+    // Loads the module templates and the sound set-up the start-up needs,
+    // waits for the SDK, then opens the scene "Game".
     platform::AsyncRoutine Boot(platform::Engine& engine);
 
     // The built-in player when the run has --autoplay, else null; tools that
@@ -47,8 +51,12 @@ private:
     std::unique_ptr<LevelSequence> serializedSequence_;
     ConfigManager configManager_;
     LevelManager levelManager_;
+    SoundConfig soundConfig_;
+    SoundManager soundManager_;
+    VibrationManager vibrationManager_;
     ConnectionManager connectionManager_;
     OrvexController orvexController_;
+    AnalyticsManager analyticsManager_;
     AppManager appManager_;
     // --autoplay: the built-in player feeding the engine's input.
     std::unique_ptr<autoplay::Autoplayer> autoplayer_;

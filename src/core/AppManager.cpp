@@ -26,17 +26,19 @@ void AppManager::SetAppSettings() {
 }
 
 // The managers in start-up order. Those still to come slot in here, where
-// they stand in the game's order: uiManager, soundManager and
-// vibrationManager before connectionManager, rateUsManager before
-// orvexController, analyticsManager last.
+// they stand in the game's order: uiManager after levelManager,
+// rateUsManager before orvexController.
 void AppManager::InitManagers() {
     const std::pair<const char*, Manager*> managers[] = {
         {"eventManager", eventManager},
         {"dataManager", dataManager},
         {"configManager", configManager},
         {"levelManager", levelManager},
+        {"soundManager", soundManager},
+        {"vibrationManager", vibrationManager},
         {"connectionManager", connectionManager},
         {"orvexController", orvexController},
+        {"analyticsManager", analyticsManager},
     };
     for (const auto& [field, manager] : managers) {
         if (manager) {

@@ -30,8 +30,11 @@ public:
     Manager* dataManager = nullptr;
     Manager* configManager = nullptr;
     Manager* levelManager = nullptr;
+    Manager* soundManager = nullptr;
+    Manager* vibrationManager = nullptr;
     Manager* connectionManager = nullptr;
     Manager* orvexController = nullptr;
+    Manager* analyticsManager = nullptr;
     // Its root carries the ErasingModule.
     std::shared_ptr<const platform::PrefabAsset> erasingModuleTemplate;
     // The interface input dispatcher that routes the pointer to buttons and input areas.

@@ -27,6 +27,10 @@ struct ErasingEvents {
     platform::Notification OnAttemptCanceled;
     platform::Notification OnLevelFinished;
     platform::Notification OnHintClicked;
+    // The moment a stroke becomes blocked (it touched a decoy or a block
+    // region): the erasing game raises it, the sound manager answers with
+    // its soft "bonk".
+    platform::Notification OnStrokeBlocked;
 
     // The next button's road: the finished stage is torn down before the
     // next one starts loading.

@@ -2,6 +2,10 @@
 // so prefabs can hold them:
 //   {"type": "ConnectionPopUp", "_canvasGroup": "Panel", "okButton": "Panel/OkButton",
 //    "animCircle": "Panel/Circle"}
+//   {"type": "SoundConfig", "winSound": "audio/win.ogg", "UISound": "audio/click.ogg",
+//    "stepWonSound": "audio/step.ogg", "nextLevelSound": "audio/whoosh.ogg",
+//    "backgroundMusic": "audio/music/background.ogg", "blockedSound": "audio/bonk.ogg",
+//    "soundsVolume": 1, "uiVolume": 1, "musicVolume": 1}
 // _canvasGroup names an object with a CanvasGroup, okButton one with a
 // ButtonController; animCircle (optional) an object with the circle's
 // SmallAnimation. ConnectionChecker is made by ConnectionManager,

@@ -39,8 +39,11 @@ protected:
         app.dataManager = &dataManager;
         app.configManager = &configManager;
         app.levelManager = &levelManager;
+        app.soundManager = &soundManager;
+        app.vibrationManager = &vibrationManager;
         app.connectionManager = &connectionManager;
         app.orvexController = &orvexController;
+        app.analyticsManager = &analyticsManager;
         // The display comes first in the tree: the order of Init is by role, not by place.
         app.erasingModuleTemplate = Load("prefabs/ErasingModule", json{
             {"name", "ErasingModule"},
@@ -71,8 +74,11 @@ protected:
     fakes::FakeManager dataManager{"DataManager"};
     fakes::FakeManager configManager{"ConfigManager", [this] { return Moment(); }};
     fakes::FakeManager levelManager{"LevelManager"};
+    fakes::FakeManager soundManager{"SoundManager"};
+    fakes::FakeManager vibrationManager{"VibrationManager"};
     fakes::FakeManager connectionManager{"ConnectionManager"};
     fakes::FakeManager orvexController{"OrvexController"};
+    fakes::FakeManager analyticsManager{"AnalyticsManager"};
     AppManager app;
 };
 
@@ -85,8 +91,11 @@ TEST_F(StartUp, RunsSettingsManagersErasingModuleAndInputDispatcherInOrderThenRa
                            "DataManager.Init",
                            "ConfigManager.Init at 60 fps, multi-touch off, 0 handlers on OnLevelStarted",
                            "LevelManager.Init",
+                           "SoundManager.Init",
+                           "VibrationManager.Init",
                            "ConnectionManager.Init",
                            "OrvexController.Init",
+                           "AnalyticsManager.Init",
                            "ErasingLogic.Init",
                            "ErasingUi.Init",
                            "EventSystem.created",
@@ -103,9 +112,10 @@ TEST_F(StartUp, AMissingManagerOrTemplateIsReportedAndTheRestStillStarts) {
     const std::size_t errorsBefore = platform::Log::ErrorCount();
     app.Init();
     EXPECT_EQ(platform::Log::ErrorCount() - errorsBefore, 2u);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "ConnectionManager.Init",
-                                                  "OrvexController.Init", "ErasingLogic.Init", "ErasingUi.Init",
-                                                  "OnGameLoaded"}));
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "SoundManager.Init",
+                                                  "VibrationManager.Init", "ConnectionManager.Init",
+                                                  "OrvexController.Init", "AnalyticsManager.Init",
+                                                  "ErasingLogic.Init", "ErasingUi.Init", "OnGameLoaded"}));
 }
 
 TEST_F(StartUp, AModuleTemplateWithoutErasingModuleOnItsRootIsReported) {

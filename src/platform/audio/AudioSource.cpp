@@ -3,6 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/runtime/SceneObject.h"
 
+#include <fmt/format.h>
+
 namespace platform {
 
 void AudioSource::Play() {
@@ -11,6 +13,27 @@ void AudioSource::Play() {
         return;
     }
     voice_.Play();
+    if (voice_.Clip()) Record("play");
+}
+
+void AudioSource::Pause() {
+    const bool sounding = voice_.IsPlaying();
+    voice_.Pause();
+    if (sounding) Record("pause");
+}
+
+void AudioSource::Stop() {
+    const bool sounding = voice_.IsPlaying() || voice_.IsPaused();
+    voice_.Stop();
+    if (sounding) Record("stop");
+}
+
+void AudioSource::Record(std::string_view action) const {
+    const AudioSystem* system = AudioSystem::Current();
+    FrameRecorder* recorder = system ? system->Recorder() : nullptr;
+    if (!recorder) return;
+    const std::string clip = voice_.Clip() ? voice_.Clip()->Name() : "-";
+    recorder->Record(fmt::format("{} {} {}", GetObject().Name(), action, clip));
 }
 
 void AudioSource::OnEnabled() {
@@ -21,6 +44,6 @@ void AudioSource::OnEnabled() {
 
 // A source that is switched off falls silent rather than resuming later: what
 // it was playing belongs to the moment it was turned off.
-void AudioSource::OnDisabled() { voice_.Stop(); }
+void AudioSource::OnDisabled() { Stop(); }
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 // Play on a source that is not active is refused with a warning. An empty
 // clip plays nothing and reports nothing.
 //
+// When the AudioSystem records (headless runs), every play, and every pause
+// or stop of a clip that was sounding, is written down under the object's
+// name: "412 Game Sounds play win".
+//
 // Depends on: AudioVoice, platform/runtime (Component). Main thread only.
 #pragma once
 
@@ -14,6 +18,7 @@
 #include "platform/runtime/Component.h"
 
 #include <memory>
+#include <string_view>
 
 namespace platform {
 
@@ -33,9 +38,9 @@ public:
     bool PlayOnCreate() const { return playOnCreate_; }
 
     void Play();
-    void Pause() { voice_.Pause(); }
+    void Pause();
     void Resume() { voice_.Resume(); }
-    void Stop() { voice_.Stop(); }
+    void Stop();
     bool IsPlaying() const { return voice_.IsPlaying(); }
     bool IsPaused() const { return voice_.IsPaused(); }
 
@@ -44,6 +49,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    void Record(std::string_view action) const;
+
     AudioVoice voice_;
     bool playOnCreate_ = false;
     bool firstEnableSeen_ = false;

@@ -2,18 +2,9 @@
 
 #include "platform/base/Math.h"
 
-#include <SDL_mixer.h>
-
-#include <cmath>
-
 namespace platform {
 
 AudioVoice::~AudioVoice() { Stop(); }
-
-bool AudioVoice::HoldsChannel() const {
-    const AudioSystem* system = AudioSystem::Current();
-    return system && system->Owns(playback_);
-}
 
 void AudioVoice::SetClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
@@ -23,33 +14,38 @@ void AudioVoice::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioVoice::SetVolume(float volume) {
     volume_ = Clamp01(volume);
-    if (HoldsChannel()) Mix_Volume(playback_.channel, static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+    if (AudioSystem* system = AudioSystem::Current()) system->SetVolume(playback_, volume_);
 }
 
 void AudioVoice::Play() {
     Stop();
     AudioSystem* system = AudioSystem::Current();
     if (!system || !clip_) return;
-    playback_ = system->Start(clip_->Chunk(), loop_, volume_);
+    playback_ = clip_->IsStreamed() ? system->Start(clip_->Music(), loop_, volume_)
+                                    : system->Start(clip_->Chunk(), loop_, volume_);
 }
 
 void AudioVoice::Pause() {
-    if (HoldsChannel()) Mix_Pause(playback_.channel);
+    if (AudioSystem* system = AudioSystem::Current()) system->Pause(playback_);
 }
 
 void AudioVoice::Resume() {
-    if (HoldsChannel()) Mix_Resume(playback_.channel);
+    if (AudioSystem* system = AudioSystem::Current()) system->Resume(playback_);
 }
 
 void AudioVoice::Stop() {
-    if (HoldsChannel()) Mix_HaltChannel(playback_.channel);
+    if (AudioSystem* system = AudioSystem::Current()) system->Stop(playback_);
     playback_ = {};
 }
 
 bool AudioVoice::IsPlaying() const {
-    return HoldsChannel() && Mix_Playing(playback_.channel) && !Mix_Paused(playback_.channel);
+    const AudioSystem* system = AudioSystem::Current();
+    return system && system->IsPlaying(playback_);
 }
 
-bool AudioVoice::IsPaused() const { return HoldsChannel() && Mix_Paused(playback_.channel); }
+bool AudioVoice::IsPaused() const {
+    const AudioSystem* system = AudioSystem::Current();
+    return system && system->IsPaused(playback_);
+}
 
 }  // namespace platform

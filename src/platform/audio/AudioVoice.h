@@ -2,7 +2,8 @@
 //
 // Offers: Play (from the start), Pause, Resume, Stop, IsPlaying, loop on/off,
 // volume 0..1 (clamped, applied at once, also to a clip already sounding).
-// A looping voice plays its clip until stopped: music is a looping voice.
+// A looping voice plays its clip until stopped: music is a looping voice
+// with a streamed clip.
 // Without an open AudioSystem, or without a clip, a voice stays quiet and
 // every call is harmless.
 //
@@ -44,9 +45,6 @@ public:
     bool IsPaused() const;
 
 private:
-    // The playback is ours and the system that started it is still running.
-    bool HoldsChannel() const;
-
     std::shared_ptr<AudioClip> clip_;
     bool loop_ = false;
     float volume_ = 1;

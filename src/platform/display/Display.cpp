@@ -160,6 +160,12 @@ std::optional<InputEvent> Display::Translate(const SDL_Event& event) {
     };
     switch (event.type) {
         case SDL_QUIT: return InputEvent{Type::Quit, {}};
+        case SDL_APP_WILLENTERBACKGROUND: return InputEvent{Type::FocusLost, {}};
+        case SDL_APP_DIDENTERFOREGROUND: return InputEvent{Type::FocusGained, {}};
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{Type::FocusLost, {}};
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return InputEvent{Type::FocusGained, {}};
+            return {};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return {};

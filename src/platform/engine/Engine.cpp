@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/audio/AudioSystem.h"
+#include "platform/haptics/HapticsSystem.h"
 #include "platform/base/Log.h"
 #include "platform/content/engine/EngineContent.h"
 #include "platform/graphics/Graphics.h"
@@ -48,6 +49,16 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
     text_ = std::make_unique<TextSystem>(contentRoot_);
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
+    haptics_ = std::make_unique<HapticsSystem>(options_.headless ? HapticsDevice::None : HapticsDevice::Probe);
+    if (options_.headless) {
+        // What a headless run heard and felt goes to plain files instead.
+        const auto frame = [this]() -> std::uint64_t {
+            const std::uint64_t started = runtime_ ? runtime_->GetClock().FrameCount() : 0;
+            return started ? started - 1 : 0;
+        };
+        audio_->RecordTo(std::make_unique<FrameRecorder>(dataDir_ / SoundLogFile, frame));
+        haptics_->RecordTo(std::make_unique<FrameRecorder>(dataDir_ / HapticsLogFile, frame));
+    }
     canvas_ = std::make_unique<CanvasRenderPass>(display_->GetDevice(), contentRoot_ / "shaders", &text_->Rasterizer());
 
     content_ = std::make_unique<ContentCatalogue>(std::vector{contentRoot_}, registry_, shared_);
@@ -62,11 +73,16 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
 }
 
 Engine::~Engine() {
+    // The run is over: the sounds its scene objects stop as they go are no
+    // part of what a player heard.
+    audio_->RecordTo(nullptr);
+    haptics_->RecordTo(nullptr);
     // Scene objects may hold textures, voices and fonts: they go first.
     runtime_.reset();
     sceneSource_.reset();
     content_.reset();
     canvas_.reset();
+    haptics_.reset();
     audio_.reset();
     text_.reset();
     graphics_.reset();
@@ -96,6 +112,7 @@ void Engine::RunFrame() {
         events.insert(events.end(), made.begin(), made.end());
     }
     runtime_->GetPointer().BeginFrame(events);
+    FollowFocus();
     if (options_.fixedStep) content_->FinishBackgroundWork();
     content_->Pump();
     runtime_->RunLogicPhases();
@@ -108,6 +125,15 @@ void Engine::RunFrame() {
         Log::Info("first frame presented {:.1f} ms after process start", SecondsSinceStart() * 1000.0);
     }
     PaceFrame();
+}
+
+// Players expect silence when they switch away; the game itself runs on.
+void Engine::FollowFocus() {
+    if (input_->IsAway() == audio_->IsSuspended()) return;
+    if (input_->IsAway())
+        audio_->Suspend();
+    else
+        audio_->Continue();
 }
 
 void Engine::Render() {

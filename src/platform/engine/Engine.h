@@ -2,7 +2,7 @@
 //
 // It owns the platform services — the display and render device, the
 // runtime (clock, pointer, scenes, routines), stored settings, application
-// settings, fonts, audio and the content catalogue — and runs the frame in
+// settings, fonts, audio, haptics and the content catalogue — and runs the frame in
 // its fixed order:
 //   input -> before-first-frame -> every-frame -> per-frame routines ->
 //   due asynchronous continuations -> render (cameras by depth, then the
@@ -38,6 +38,7 @@
 namespace platform {
 
 class AudioSystem;
+class HapticsSystem;
 class CanvasRenderPass;
 class Graphics;
 class TextSystem;
@@ -79,9 +80,13 @@ public:
     void RunFrame();
 
 private:
+    void FollowFocus();
     void Render();
     void TakeScreenshots(std::uint64_t frame);
     void PaceFrame();
+
+    static constexpr const char* SoundLogFile = "sound_log.txt";
+    static constexpr const char* HapticsLogFile = "haptics_log.txt";
 
     CommandLine options_;
     std::filesystem::path contentRoot_;
@@ -94,6 +99,7 @@ private:
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<TextSystem> text_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<HapticsSystem> haptics_;
     std::unique_ptr<CanvasRenderPass> canvas_;
     // Templates refer to the registry and the shared assets; scene objects to
     // the assets of the catalogue: they outlive the runtime.

@@ -14,6 +14,8 @@ std::vector<PointerEvent> FrameInput::Collect(std::uint64_t frame, const std::ve
     for (const InputEvent& event : live) {
         switch (event.type) {
             case InputEvent::Type::Quit: quit_ = true; break;
+            case InputEvent::Type::FocusLost: away_ = true; break;
+            case InputEvent::Type::FocusGained: away_ = false; break;
             case InputEvent::Type::PointerDown:
                 events.push_back({PointerEvent::Kind::Down, FromTopLeft(event.position)});
                 break;

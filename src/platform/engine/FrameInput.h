@@ -2,7 +2,8 @@
 // --input script, turned into the runtime's bottom-left-origin positions.
 //
 // Scripted events are delivered on their frame; live events from the window
-// are delivered as they come. A quit request from the window ends the run.
+// are delivered as they come. A quit request from the window ends the run;
+// IsAway tells whether the player has switched away from the game.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ public:
     // The pointer events of frame FRAME (0-based); LIVE are the display's.
     std::vector<PointerEvent> Collect(std::uint64_t frame, const std::vector<InputEvent>& live);
     bool QuitRequested() const { return quit_; }
+    bool IsAway() const { return away_; }
 
 private:
     Vec2 FromTopLeft(Vec2 topLeft) const;
@@ -30,6 +32,7 @@ private:
     std::vector<ScriptedPointerEvent> script_;
     std::size_t next_ = 0;
     bool quit_ = false;
+    bool away_ = false;
 };
 
 }  // namespace platform

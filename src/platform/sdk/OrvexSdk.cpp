@@ -57,6 +57,7 @@ void OrvexSdk::Initialize(Settings settings) {
         });
     dataDir_ = settings.dataDir;
     consentRulesApply_ = settings.settings.ConsentRulesApply();
+    analytics_.emplace(dataDir_ / AnalyticsLog::FileName);
     startUp_ = std::async(std::launch::async, [dataDir = std::move(settings.dataDir),
                                                remoteConfigFile = std::move(settings.remoteConfigFile),
                                                contentRoot = std::move(settings.contentRoot)] {
@@ -126,6 +127,26 @@ void OrvexSdk::RevokeConsent() {
         std::filesystem::rename(temporary, file, error);
         if (error) Log::Error("publisher SDK: cannot remember the consent revocation in {}", file.string());
     });
+}
+
+LevelAnalytics* OrvexSdk::Analytics() {
+    if (!analytics_ && !droppedReported_) {
+        droppedReported_ = true;
+        Log::Warning("publisher SDK: analytics before Initialize are dropped");
+    }
+    return analytics_ ? &*analytics_ : nullptr;
+}
+
+void OrvexSdk::LevelStarted(int level) {
+    if (LevelAnalytics* analytics = Analytics()) analytics->LevelStarted(level);
+}
+
+void OrvexSdk::LevelCompleted(int level, int result) {
+    if (LevelAnalytics* analytics = Analytics()) analytics->LevelCompleted(level, result);
+}
+
+void OrvexSdk::LevelFailed(int level, int result) {
+    if (LevelAnalytics* analytics = Analytics()) analytics->LevelFailed(level, result);
 }
 
 void OrvexSdk::PresentAdvert(float duration, RewardedAdverts::Callback closed) {

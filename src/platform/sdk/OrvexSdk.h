@@ -10,6 +10,9 @@
 // the final values. Until then the configuration is empty and no video is
 // ready.
 //
+// Level analytics go to DATA_DIR/analytics.jsonl (AnalyticsLog) from
+// Initialize on.
+//
 // The rating gate says yes once per device; the answer is remembered in the
 // data folder, written off the main thread.
 //
@@ -46,6 +49,7 @@
 #include <string>
 
 #include "platform/sdk/ConsentSource.h"
+#include "platform/sdk/AnalyticsLog.h"
 #include "platform/sdk/HouseAdvertArt.h"
 #include "platform/sdk/RatePromptGate.h"
 #include "platform/sdk/OrvexSettings.h"
@@ -58,7 +62,8 @@ namespace platform {
 
 class Font;
 
-class OrvexSdk : public RemoteConfigSource, public RewardedSource, public RatePromptGate, public ConsentSource {
+class OrvexSdk : public RemoteConfigSource, public RewardedSource, public RatePromptGate, public ConsentSource,
+                 public LevelAnalytics {
 public:
     struct Settings {
         std::filesystem::path dataDir{};
@@ -101,6 +106,11 @@ public:
     void RevokeConsent() override;
     static constexpr std::string_view ConsentFile = "consent.json";
 
+    // Before Initialize there is nowhere to write: the event is reported and dropped.
+    void LevelStarted(int level) override;
+    void LevelCompleted(int level, int result) override;
+    void LevelFailed(int level, int result) override;
+
 private:
     struct StartUp {
         RemoteConfig remoteConfig;
@@ -126,6 +136,10 @@ private:
     HouseAdvertArt advertArt_;
     std::shared_ptr<Font> advertFont_;
     std::unique_ptr<RewardedAdverts> rewarded_;
+    std::optional<AnalyticsLog> analytics_;
+    // The one log line that says events are dropped.
+    bool droppedReported_ = false;
+    LevelAnalytics* Analytics();
 };
 
 }  // namespace platform

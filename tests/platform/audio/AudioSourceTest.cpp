@@ -7,7 +7,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -71,6 +76,31 @@ TEST_F(AudioSourceTest, ASourceThatIsSwitchedOffRefusesToPlay) {
     source.SetEnabled(true);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(SoundingChannels(), 0);
+}
+
+TEST_F(AudioSourceTest, ARecordingSystemWritesEachPlayAndEachPauseOrStopOfASoundingClipUnderTheObjectsName) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("rubout-source-record-" + std::to_string(::getpid()) + ".txt");
+    std::filesystem::remove(file);
+    std::uint64_t frame = 412;
+    audio.RecordTo(std::make_unique<FrameRecorder>(file, [&frame] { return frame; }));
+    tone = AudioClip::FromMemory(testing::SineWaveWav(30), "win");
+    AudioSource& source = AddSource(false);
+    source.Play();
+    ++frame;
+    source.Pause();
+    source.Pause();  // already paused: nothing more to hear
+    source.Stop();
+    source.Stop();   // already stopped
+    source.SetClip(nullptr);
+    source.Play();   // no clip: nothing played, nothing written
+    audio.RecordTo(nullptr);
+
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"412 Music play win", "413 Music pause win", "413 Music stop win"}));
+    std::filesystem::remove(file);
 }
 
 }  // namespace
