@@ -3,12 +3,17 @@
 // out over the main camera's screen) is lit. "_MinPos" and "_MaxPos" are the
 // sprite's screen rectangle in that layout, so the sprite's own texture
 // coordinates find its place on the mask (erasable sprites cover their whole
-// texture). With "_IsHint" set the sprite glows, pulsing with
-// "_AnimatedAlpha" (1 = steady).
+// texture). "_CellMask" is the object's own 16 x 16 cells as the stroke
+// counts them (dark where cleared, fading back after a cancel; white, as an
+// unset texture reads, where nothing is): hiding those too makes what
+// vanishes on screen exactly what the stroke has counted.
+// With "_IsHint" set the sprite glows, pulsing with "_AnimatedAlpha"
+// (1 = steady).
 precision mediump float;
 
 uniform sampler2D _MainTex;
 uniform sampler2D _MaskTex;
+uniform sampler2D _CellMask;
 uniform vec4 _MinPos;
 uniform vec4 _MaxPos;
 uniform int _IsHint;
@@ -23,7 +28,7 @@ const vec3 kHintGlow = vec3(1.0, 0.86, 0.25);
 void main() {
     vec4 color = texture(_MainTex, v_TexCoord) * v_Color;
     vec2 onMask = mix(_MinPos.xy, _MaxPos.xy, v_TexCoord);
-    float rubbed = texture(_MaskTex, onMask).r;
+    float rubbed = max(texture(_MaskTex, onMask).r, 1.0 - texture(_CellMask, v_TexCoord).r);
     if (_IsHint == 1) color.rgb = mix(color.rgb, kHintGlow, 0.6 * _AnimatedAlpha);
     o_Color = vec4(color.rgb, color.a * (1.0 - rubbed));
 }

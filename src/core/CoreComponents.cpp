@@ -15,6 +15,7 @@ void RegisterCoreComponents(platform::ComponentRegistry& registry) {
         "ErasingModule", [](ErasingModule& module, const nlohmann::json& fields, platform::ContentReader& in) {
             in.ObjectRef(fields, "erasingLogic", module.erasingLogic);
             in.ObjectRef(fields, "erasingUi", module.erasingUi);
+            in.ObjectRef(fields, "strokeFeedback", module.strokeFeedback);
         });
 }
 

@@ -1,7 +1,7 @@
 // ErasingEvents: the notifications of a stage's flow, one group of the event hub.
 //
 // The cycle they drive: LoadLevel -> OnLevelLoaded -> OnLevelStarted ->
-// StartGameSegment -> strokes (OnAttemptCanceled, OnStepWon) -> OnLevelWon ->
+// StartGameSegment -> strokes (OnStrokeBlocked, OnAttemptCanceled, OnStepWon) -> OnLevelWon ->
 // next button -> FinishStage (OnLevelFinished, then LoadLevel again).
 //
 // Not copyable: a handler attached to a copy would never hear the real raise.
@@ -25,6 +25,9 @@ struct ErasingEvents {
     platform::Notification OnStepWon;
     platform::Notification OnLevelWon;
     platform::Notification OnAttemptCanceled;
+    // The frame a stroke touches a decoy or a block region (its release will
+    // cancel it): the moment for the blocked cue and its sound.
+    platform::Notification OnStrokeBlocked;
     platform::Notification OnLevelFinished;
     platform::Notification OnHintClicked;
     // The moment a stroke becomes blocked (it touched a decoy or a block

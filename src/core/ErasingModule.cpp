@@ -8,6 +8,9 @@ namespace rubout {
 void ErasingModule::Init() {
     InitPart(erasingLogic, "erasingLogic");
     InitPart(erasingUi, "erasingUi");
+    // Optional: without it the game plays the same, only less tells the
+    // player what a stroke did.
+    if (ErasingModulePart* feedback = strokeFeedback.Get()) feedback->Init();
 }
 
 // A module template without one of its parts still starts the rest of the

@@ -15,6 +15,9 @@ class ErasingModule : public platform::Component {
 public:
     platform::Handle<ErasingModulePart> erasingLogic;
     platform::Handle<ErasingModulePart> erasingUi;
+    // What the player is shown of a stroke; last, so it hears every
+    // notification after the game and the HUD have.
+    platform::Handle<ErasingModulePart> strokeFeedback;
 
     void Init();
 

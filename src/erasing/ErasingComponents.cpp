@@ -6,6 +6,7 @@
 #include "erasing/ErasingPointer.h"
 #include "erasing/InteractableArea.h"
 #include "erasing/StageBackdrop.h"
+#include "erasing/StrokeFeedback.h"
 #include "platform/content/ContentReader.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/Sprite.h"
@@ -66,6 +67,18 @@ void RegisterErasingComponents(platform::ComponentRegistry& registry) {
             in.ObjectRef(fields, "interactableArea", pointer.interactableArea);
         });
     registry.Register<ErasingLogic>("ErasingLogic", ReadErasingLogic);
+    registry.Register<StrokeFeedback>("StrokeFeedback", [](StrokeFeedback& feedback, const Json& fields,
+                                                           platform::ContentReader& in) {
+        feedback.eventManager = in.Shared<EventManager>(fields, "eventManager");
+        feedback.dataManager = in.Shared<DataManager>(fields, "dataManager");
+        in.ObjectRef(fields, "erasingLogic", feedback.erasingLogic);
+        in.ObjectRef(fields, "eraserParticles", feedback.eraserParticles);
+        in.ObjectRef(fields, "eraser", feedback.eraser);
+        in.ObjectRef(fields, "checkmark", feedback.checkmark);
+        in.ObjectRef(fields, "stepCheckmark", feedback.stepCheckmark);
+        in.ObjectRef(fields, "winParticles", feedback.winParticles);
+        in.ObjectRef(fields, "nextButton", feedback.nextButton);
+    });
     registry.Register<StageBackdrop>("StageBackdrop", [](StageBackdrop& backdrop, const Json& fields,
                                                          platform::ContentReader& in) {
         backdrop.dataManager = in.Shared<DataManager>(fields, "dataManager");

@@ -48,13 +48,6 @@ T& Require(T* value, const char* field) {
     return *value;
 }
 
-// The box moved by OFFSET and grown by EXTEND in total size, half on each side.
-Bounds EraseZone(Bounds box, Vec3 offset, Vec2 extend) {
-    box.center = box.center + offset;
-    box.extents = box.extents + Vec3{extend.x * 0.5f, extend.y * 0.5f, 0};
-    return box;
-}
-
 // 0 inside the box.
 float SqrDistance(const Bounds& box, Vec2 point) {
     const auto axis = [](float p, float centre, float extent) {
@@ -301,7 +294,7 @@ void ErasingLogic::ChooseObjectToErase() {
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(level.ArrayOfErasingSpriteRenderers.size()); ++i) {
         const platform::SpriteRenderer* renderer = level.ArrayOfErasingSpriteRenderers[static_cast<std::size_t>(i)].Get();
         if (!renderer) continue;
-        const Bounds zone = EraseZone(renderer->GetBounds(), At(level.OffsetPosArray, i), At(level.ExtendedZonesArray, i));
+        const Bounds zone = Tools::EraseZone(renderer->GetBounds(), At(level.OffsetPosArray, i), At(level.ExtendedZonesArray, i));
         if (!brush.Intersects2D(zone) || !IsShown(*renderer)) continue;
         // Strictly nearer only: on a tie the earlier object keeps the stroke.
         const float distance = SqrDistance(zone, eraser);
@@ -342,7 +335,7 @@ void ErasingLogic::CheckBounds() {
     const LevelData& level = Level();
     const Bounds brush = pointerSpriteRenderer->GetBounds();
     const platform::SpriteRenderer* current = At(level.ArrayOfErasingSpriteRenderers, currentIndex_).Get();
-    if (current && brush.Intersects2D(EraseZone(current->GetBounds(), At(level.OffsetPosArray, currentIndex_),
+    if (current && brush.Intersects2D(Tools::EraseZone(current->GetBounds(), At(level.OffsetPosArray, currentIndex_),
                                                 At(level.ExtendedZonesArray, currentIndex_)))) {
         if (level.BlockBounds)
             for (const auto& block : *level.BlockBounds)
@@ -355,7 +348,7 @@ void ErasingLogic::CheckBounds() {
     for (std::int32_t j = 0; j < static_cast<std::int32_t>(decoys.size()); ++j) {
         const platform::SpriteRenderer* decoy = decoys[static_cast<std::size_t>(j)].Get();
         if (!decoy) continue;
-        if (brush.Intersects2D(EraseZone(decoy->GetBounds(), At(level.NonPlayOffsetPosArray, j),
+        if (brush.Intersects2D(Tools::EraseZone(decoy->GetBounds(), At(level.NonPlayOffsetPosArray, j),
                                          At(level.NonPlayExtendedZonesArray, j)))) {
             blockProgress_ = true;
             return;

@@ -90,6 +90,11 @@ public:
     const std::vector<std::shared_ptr<EraseMask>>& Masks() const { return arrayOfMaskPixels_; }
     std::int32_t CurrentClearPixelsNum() const { return currentClearPixelsNum_; }
     bool IsHintActive() const { return isHintActive_; }
+    // The stroke's state, for what the player is shown of it.
+    bool IsStrokeUnderway() const { return wasInPlayableZone_; }
+    bool IsObjectChosen() const { return objectToEraseChose_; }
+    bool IsStrokeBlocked() const { return blockProgress_; }
+    std::int32_t CurrentIndex() const { return currentIndex_; }
 
 protected:
     void OnUpdate() override;

@@ -32,4 +32,10 @@ platform::Vec2 Tools::LerpPointerPos(platform::Vec2 oldPos, platform::Vec2 newPo
     return {platform::Lerp(oldPos.x, newPos.x, kSmoothing), platform::Lerp(oldPos.y, newPos.y, kSmoothing)};
 }
 
+platform::Bounds Tools::EraseZone(platform::Bounds box, platform::Vec3 offset, platform::Vec2 extend) {
+    box.center = box.center + offset;
+    box.extents = box.extents + platform::Vec3{extend.x * 0.5f, extend.y * 0.5f, 0};
+    return box;
+}
+
 }  // namespace rubout

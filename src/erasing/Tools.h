@@ -1,8 +1,9 @@
 // Tools: the helpers that the eraser pointer and the erasing game share.
 //
 // Two pointer-position functions, so the icon and the stroke agree on where
-// the eraser is, and the readable texture copy that the object masks are
-// built from. All arithmetic is in 32-bit floats, as the game's is.
+// the eraser is, the erase zone of an object or decoy (so what the player is
+// shown of a block uses the game's own zones), and the readable texture copy
+// that the object masks are built from. All arithmetic is in 32-bit floats, as the game's is.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,9 @@ public:
     // One smoothing step: closes 30 % of the gap. Applied once per frame, so
     // the smoothing follows the frame rate, not the elapsed time.
     static platform::Vec2 LerpPointerPos(platform::Vec2 oldPos, platform::Vec2 newPos);
+
+    // BOX moved by OFFSET and grown by EXTEND in total size, half on each side.
+    static platform::Bounds EraseZone(platform::Bounds box, platform::Vec3 offset, platform::Vec2 extend);
 };
 
 }  // namespace rubout

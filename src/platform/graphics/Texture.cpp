@@ -26,6 +26,16 @@ std::shared_ptr<Texture> Texture::FromImage(const DecodedImage& image, TextureFi
     return std::shared_ptr<Texture>(new Texture(id, desc, std::move(name), true));
 }
 
+std::shared_ptr<Texture> Texture::Create(const TextureDesc& desc, std::span<const std::uint8_t> pixels,
+                                         std::string name) {
+    const TextureId id = Graphics::Get().Device().CreateTexture(desc, pixels);
+    return std::shared_ptr<Texture>(new Texture(id, desc, std::move(name), true));
+}
+
+void Texture::Update(std::span<const std::uint8_t> pixels) {
+    if (DeviceStillOurs()) Graphics::Get().Device().UpdateTexture(id_, pixels);
+}
+
 std::shared_ptr<Texture> Texture::ReadFrom(RenderTarget& source, PixelRect rect) {
     RenderDevice& device = Graphics::Get().Device();
     std::vector<std::uint8_t> pixels = device.ReadPixels(source.TargetId(), rect);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ class Texture {
 public:
     static std::shared_ptr<Texture> FromImage(const DecodedImage& image, TextureFilter filter = TextureFilter::Linear,
                                               std::string name = {});
+    // A texture the game fills itself (PIXELS as the device takes them, top
+    // row first; empty starts zeroed) and may rewrite with Update.
+    static std::shared_ptr<Texture> Create(const TextureDesc& desc, std::span<const std::uint8_t> pixels,
+                                           std::string name = {});
+    void Update(std::span<const std::uint8_t> pixels);
     // RECT of SOURCE (pixels, bottom-left origin) as a new readable RGBA8 texture.
     static std::shared_ptr<Texture> ReadFrom(RenderTarget& source, PixelRect rect);
     virtual ~Texture();
