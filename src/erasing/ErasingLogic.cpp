@@ -81,6 +81,7 @@ void ErasingLogic::Init() {
     events.OnLevelStarted.Attach(*this, &ErasingLogic::ResetData);
     events.StartGameSegment.Attach(*this, &ErasingLogic::SwitchGameSegmentOn);
     events.OnHintClicked.Attach(*this, &ErasingLogic::OnHintClicked);
+    eventManager->adEvents.OnRewardVideoStarted.Attach(*this, &ErasingLogic::CancelHeldStroke);
 }
 
 void ErasingLogic::SetBasicLevelData() {
@@ -266,14 +267,21 @@ void ErasingLogic::ContinueStroke(Vec2 screenPosition) {
 
 // Runs for every release, also of a press that began on a button; only a
 // stroke that began on the input area announces its cancel.
-void ErasingLogic::EndStroke() {
+// The advert covers the screen and takes the press from here on; the
+// pointer-up would otherwise come to the input area later and win unseen.
+void ErasingLogic::CancelHeldStroke() {
+    interactableArea->inInteractableArea = false;
+    if (wasInPlayableZone_) EndStroke(false);
+}
+
+void ErasingLogic::EndStroke(bool mayWin) {
     if (isHintActive_) isHintOnPause_ = false;
     particleForErasing->Clear();
     particleForErasing->SetStartColor(platform::Color::Clear());
     previousDragPosition_ = oldPosForLerp_ = {};
     float threshold = At(Level().CustomErasingPercent, currentIndex_);
     if (!(threshold > 0)) threshold = kDefaultThreshold;
-    const bool won = currentMaskPixelsArray_ && objectToEraseChose_ &&
+    const bool won = mayWin && currentMaskPixelsArray_ && objectToEraseChose_ &&
                      threshold * static_cast<float>(EraseMask::CellCount) <= static_cast<float>(currentClearPixelsNum_) &&
                      !blockProgress_;
     if (won) {

@@ -14,7 +14,10 @@
 //     mask cells; at release the stroke wins (OnStepWon, or OnLevelWon and
 //     the reveal) or is cancelled (OnAttemptCanceled) and the object is
 //     whole again;
-//   - grants the hint through the rewarded advert and pulses it.
+//   - grants the hint through the rewarded advert and pulses it. A
+//     full-screen advert that opens (OnRewardVideoStarted) cancels the
+//     stroke under the finger, as a release too early does, and the rest of
+//     that press is the advert's: it never rubs or wins behind it.
 //
 // The logic runs on the null renderer as well as on GL; only the on-screen
 // erasure needs a real device.
@@ -116,7 +119,9 @@ private:
     // Strokes.
     void BeginStroke(platform::Vec2 screenPosition);
     void ContinueStroke(platform::Vec2 screenPosition);
-    void EndStroke();
+    // MAY_WIN off: the stroke is cancelled however much it rubbed.
+    void EndStroke(bool mayWin = true);
+    void CancelHeldStroke();
     void ChooseObjectToErase();
     void AssignErasingVariablesAfterChoose(platform::SpriteRenderer& trueSpriteRenderer, std::int32_t trueIndex);
     void CheckBounds();

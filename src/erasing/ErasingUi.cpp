@@ -23,7 +23,12 @@ void ErasingUi::Init() {
     });
     erasing.OnLevelStarted.Attach(this, "HideCover", [this] { AlphaImageState(false); });
     erasing.OnLevelFinished.Attach(this, "ShowCover", [this] { AlphaImageState(true); });
-    nextButton->OnClicked.Attach(this, "FinishStage", [this] { eventManager->erasingEvents.FinishStage(); });
+    // One win, one finish: the button stops taking touches at its first click
+    // and stays so until the next stage is won.
+    nextButton->OnClicked.Attach(this, "FinishStage", [this] {
+        nextButton->SetRaycastTarget(false);
+        eventManager->erasingEvents.FinishStage();
+    });
     hintButton->OnClicked.Attach(this, "RaiseHintClicked", [this] { eventManager->erasingEvents.OnHintClicked.Raise(); });
 }
 

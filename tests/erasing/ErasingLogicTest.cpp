@@ -201,6 +201,27 @@ TEST_F(ErasingLogicTest, ATapArmsTheStrokeAndItsReleaseCancelsWithTheNotificatio
     EXPECT_EQ(canceled(), 1) << "a press off the input area cancels silently";
 }
 
+TEST_F(ErasingLogicTest, AnAdvertOpeningUnderAHeldFingerCancelsTheStrokeAndItsReleaseWinsNothing) {
+    AddObject("Object", {0, 0}, Transparent());
+    const auto canceled = Count(hub.erasingEvents.OnAttemptCanceled);
+    const auto won = Count(hub.erasingEvents.OnLevelWon);
+    Load();
+    Press({0, -0.3f});
+    for (int i = 0; i < 30; ++i) Move({0, -0.3f});
+    ASSERT_GT(logic->CurrentClearPixelsNum(), 0) << "rubbed enough to win at release";
+
+    hub.adEvents.OnRewardVideoStarted.Raise();
+    EXPECT_EQ(canceled(), 1) << "cancelled at once, as a release too early is";
+    EXPECT_FALSE(area->inInteractableArea) << "the rest of the press belongs to the advert";
+    for (int i = 0; i < 30; ++i) Move({0, -0.3f});
+    Frame({{platform::PointerEvent::Kind::Up, world->GetRuntime().GetPointer().Position()}});
+    EXPECT_EQ(won(), 0);
+    EXPECT_EQ(canceled(), 1);
+    EXPECT_TRUE(data.GameSegment);
+    Stroke({{0, -0.3f}});
+    EXPECT_EQ(won(), 1) << "a new stroke after the advert plays as ever";
+}
+
 class ErasingOutcomeTest : public ErasingLogicTest {
 protected:
     void SetUp() override {

@@ -227,6 +227,23 @@ TEST_F(ErasingUiTest, TappingTheNextButtonFinishesTheStageWithTheCoverUpBeforeTh
     EXPECT_NEAR(cover->GetColor().a, 0.8f, 1e-6f);
 }
 
+TEST_F(ErasingUiTest, QuickTapsOnTheNextButtonFinishTheStageOnce) {
+    Record(hub.erasingEvents.OnLevelFinished, "OnLevelFinished");
+    LoadStage(3);
+    hub.erasingEvents.OnLevelWon.Raise();
+    Frames(70);
+    for (int tap = 0; tap < 8; ++tap) Tap(NextCentre);
+    Frame({{platform::PointerEvent::Kind::Down, NextCentre}, {platform::PointerEvent::Kind::Up, NextCentre},
+           {platform::PointerEvent::Kind::Down, NextCentre}, {platform::PointerEvent::Kind::Up, NextCentre}});
+    EXPECT_EQ(raised, std::vector<std::string>{"OnLevelFinished"});
+
+    LoadStage(4);
+    hub.erasingEvents.OnLevelWon.Raise();
+    Frames(70);
+    Tap(NextCentre);
+    EXPECT_EQ(raised.size(), 2u) << "the next win's button takes its tap";
+}
+
 TEST_F(ErasingUiTest, TheCoverShowsAtOnceWhenAStageFinishesAndFadesOutWhenTheNextStarts) {
     hub.erasingEvents.OnLevelFinished.Raise();
     EXPECT_TRUE(cover->IsEnabled());
