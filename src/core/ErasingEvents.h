@@ -25,14 +25,11 @@ struct ErasingEvents {
     platform::Notification OnStepWon;
     platform::Notification OnLevelWon;
     platform::Notification OnAttemptCanceled;
-    // The frame a stroke touches a decoy or a block region (its release will
-    // cancel it): the moment for the blocked cue and its sound.
-    platform::Notification OnStrokeBlocked;
     platform::Notification OnLevelFinished;
     platform::Notification OnHintClicked;
     // The moment a stroke becomes blocked (it touched a decoy or a block
-    // region): the erasing game raises it, the sound manager answers with
-    // its soft "bonk".
+    // region): the stroke feedback raises it with its blocked cue, the sound
+    // manager answers with its soft "bonk".
     platform::Notification OnStrokeBlocked;
 
     // The next button's road: the finished stage is torn down before the
