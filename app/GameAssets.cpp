@@ -8,7 +8,6 @@
 #include "erasing/ErasingComponents.h"
 #include "erasing/ErasingUi.h"
 #include "platform/base/Log.h"
-#include "platform/content/Instantiate.h"
 #include "platform/text/TextSystem.h"
 #include "services/OrvexApp.h"
 #include "services/ServicesComponents.h"
@@ -19,10 +18,6 @@ namespace rubout {
 namespace {
 
 constexpr const char* SequenceFile = "levels/sequence.json";
-constexpr const char* ErasingModuleAddress = "prefabs/ErasingModule";
-constexpr const char* EventSystemAddress = "prefabs/EventSystem";
-constexpr const char* SoundConfigAddress = "prefabs/SoundConfig";
-constexpr const char* FirstScene = "Game";
 // The object of the erasing screen's next button, which the autoplayer taps.
 constexpr const char* NextButtonObject = "NextButton";
 
@@ -30,25 +25,6 @@ std::unique_ptr<LevelSequence> ReadSequence(std::filesystem::path file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read " + file.string());
     return std::make_unique<LevelSequence>(LevelSequence::FromJson(nlohmann::json::parse(in), SequenceFile));
-}
-
-std::shared_ptr<const platform::PrefabAsset> TemplateOf(const platform::LoadHandle& load, const char* address) {
-    if (!load.Succeeded()) platform::Log::Error("the template {} could not be loaded", address);
-    return load.AssetPtr();
-}
-
-// The record the template's root carries; the defaults (no clips: silence)
-// when the template is missing or carries none.
-SoundConfig SoundConfigOf(const platform::LoadHandle& load) {
-    const auto prefab = TemplateOf(load, SoundConfigAddress);
-    if (!prefab) return {};
-    auto roots = platform::InstantiateDetached(*prefab);
-    const SoundConfigAsset* asset = roots.empty() ? nullptr : roots.front()->GetComponent<SoundConfigAsset>();
-    if (!asset) {
-        platform::Log::Error("{} carries no SoundConfig on its root", SoundConfigAddress);
-        return {};
-    }
-    return asset->config;
 }
 
 }  // namespace
@@ -67,6 +43,10 @@ void GameAssets::Wire(platform::Engine& engine) {
     engine.GetSharedAssets().Register<DataManager>("DataManager", dataManager_);
     engine.GetSharedAssets().Register<OrvexController>("OrvexController", orvexController_);
     engine.GetSharedAssets().Register<platform::ConsentSource>("Consent", sdk_);
+    engine.GetSharedAssets().Register<ConfigManager>("ConfigManager", configManager_);
+    engine.GetSharedAssets().Register<SoundConfig>("SoundConfig", soundConfig_);
+    engine.GetSharedAssets().Register<platform::SdkInitialization>("OrvexSdk", sdk_);
+    engine.GetSharedAssets().Register<platform::ContentCatalogue>("ContentCatalogue", engine.GetContent());
     // The device language's texts, a small table read once before the first frame.
     localizedTexts_ = std::make_unique<platform::LocalizedTexts>(
         platform::LocalizedTexts::Load(engine.ContentRoot(), engine.GetApplication().SystemLanguage()));
@@ -79,6 +59,13 @@ void GameAssets::Wire(platform::Engine& engine) {
         return sequence ? static_cast<int>(sequence->levels.size()) : 0;
     };
     configManager_.remoteConfig = &sdk_;
+    configManager_.dataManager = &dataManager_;
+    configManager_.application = &engine.GetApplication();
+    // One small file; the fonts it names are opened only when a label draws.
+    styles_.Load(engine.ContentRoot(), engine.GetText().Fonts());
+    dataManager_.defaultLcalizationStyleConfig = styles_.Default();
+    for (int slot = 0; slot < LanguageSlotCount; ++slot)
+        configManager_.localizationStyleConfig[static_cast<std::size_t>(slot)] = styles_.ForSlot(slot);
     levelManager_.eventManager = &eventManager_;
     levelManager_.dataManager = &dataManager_;
     levelManager_.configManager = &configManager_;
@@ -128,26 +115,11 @@ void GameAssets::Wire(platform::Engine& engine) {
     platform::OrvexSettings orvexSettings = OrvexApp::LoadSettings(launch);
     connectionManager_.pingAddress = orvexSettings.pingAddress;
     OrvexApp::Init(sdk_, launch, std::move(orvexSettings));
-    if (engine.Options().fixedStep) sdk_.FinishStartUp();
 }
 
-platform::AsyncRoutine GameAssets::Boot(platform::Engine& engine) {
-    platform::ContentCatalogue& content = engine.GetContent();
-    co_await platform::WaitUntil{[&content] { return content.IsInitialized(); }};
-    platform::LoadHandle erasingModule = content.LoadAsync(ErasingModuleAddress);
-    platform::LoadHandle eventSystem = content.LoadAsync(EventSystemAddress);
-    platform::LoadHandle soundConfig = content.LoadAsync(SoundConfigAddress);
-    co_await erasingModule;
-    co_await eventSystem;
-    co_await soundConfig;
-    soundConfig_ = SoundConfigOf(soundConfig);
-    // The clips live on in the record; the template has done its work.
-    content.Release(soundConfig);
-    appManager_.erasingModuleTemplate = TemplateOf(erasingModule, ErasingModuleAddress);
-    appManager_.eventSystem = TemplateOf(eventSystem, EventSystemAddress);
-
-    co_await platform::WaitUntil{[this] { return sdk_.IsInitialized(); }};
-    engine.GetRuntime().Scenes().LoadSceneAsync(FirstScene);
+void GameAssets::OpenLoadingScreen(platform::Engine& engine) {
+    engine.OpenFirstScene(FirstScene);
+    if (engine.Options().fixedStep) sdk_.FinishStartUp();
 }
 
 }  // namespace rubout

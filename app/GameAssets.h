@@ -4,6 +4,9 @@
 // Content names them ("AppManager"); the engine's registry learns the game's
 // components. Declared before the Engine in main() so that every scene
 // object, which may point at these assets, is gone before they are.
+//
+// The run starts in the scene FirstScene, the loading screen: it waits for
+// the SDK and opens the scene "Game", whose Loader starts the game.
 #pragma once
 
 #include <memory>
@@ -24,19 +27,22 @@
 #include "services/SoundConfig.h"
 #include "services/SoundManager.h"
 #include "services/VibrationManager.h"
+#include "ui/LocalizationStyles.h"
 
 namespace rubout {
 
 class GameAssets {
 public:
+    static constexpr const char* FirstScene = "Loading";
+
     // Registers the game's components and names, reads the serialized level
     // sequence (throws when it is broken: there would be nothing to play) and
-    // starts the SDK.
+    // the text styles, and starts the SDK.
     void Wire(platform::Engine& engine);
-
-    // Loads the module templates and the sound set-up the start-up needs,
-    // waits for the SDK, then opens the scene "Game".
-    platform::AsyncRoutine Boot(platform::Engine& engine);
+    // Opens FirstScene before the first frame. Fixed-step runs then wait for
+    // the SDK, whose reads went on meanwhile, so that it is initialised on
+    // frame 0 every time.
+    void OpenLoadingScreen(platform::Engine& engine);
 
     // The built-in player when the run has --autoplay, else null; tools that
     // pace it (the gallery) feed the engine through it.
@@ -46,6 +52,7 @@ public:
 private:
     platform::OrvexSdk sdk_;
     std::unique_ptr<platform::LocalizedTexts> localizedTexts_;
+    LocalizationStyles styles_;
     EventManager eventManager_;
     DataManager dataManager_;
     std::unique_ptr<LevelSequence> serializedSequence_;

@@ -1,7 +1,6 @@
 // main(): the composition root. It parses the command line, starts the
 // engine, wires the game's shared assets and components the way an editor
-// would, starts the boot routine that opens the first scene, and runs the
-// frames.
+// would, opens the loading screen and runs the frames.
 #include <cstdio>
 #include <exception>
 
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
         rubout::GameAssets assets;  // outlives the engine's scene objects
         platform::Engine engine(options, ContentRootBeside(argv[0]));
         assets.Wire(engine);
-        engine.GetRuntime().Routines().Start(assets.Boot(engine), {}, "boot");
+        assets.OpenLoadingScreen(engine);
         return engine.Run();
     } catch (const platform::ScriptedInputError& e) {
         std::fprintf(stderr, "rubout: %s\n", e.what());

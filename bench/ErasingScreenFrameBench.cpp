@@ -36,7 +36,7 @@ void ErasingScreenFrame(benchmark::State& state) {
         rubout::GameAssets assets;
         platform::Engine engine(options, RUBOUT_CONTENT_DIR);
         assets.Wire(engine);
-        engine.GetRuntime().Routines().Start(assets.Boot(engine), {}, "boot");
+        assets.OpenLoadingScreen(engine);
         for (int i = 0; i < 60; ++i) engine.RunFrame();  // the stage is up and strokes are on
         CirclingFinger finger;
         engine.SetInputSource(&finger);

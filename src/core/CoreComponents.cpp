@@ -10,6 +10,8 @@ namespace rubout {
 void RegisterCoreComponents(platform::ComponentRegistry& registry) {
     registry.Register<Loader>("Loader", [](Loader& loader, const nlohmann::json& fields, platform::ContentReader& in) {
         loader.appManager = in.Shared<AppManager>(fields, "appManager");
+        loader.erasingModuleTemplate = in.Asset<platform::PrefabAsset>(fields, "erasingModuleTemplate");
+        loader.eventSystem = in.Asset<platform::PrefabAsset>(fields, "eventSystem");
     });
     registry.Register<ErasingModule>(
         "ErasingModule", [](ErasingModule& module, const nlohmann::json& fields, platform::ContentReader& in) {

@@ -10,6 +10,8 @@ void Loader::OnStart() {
         platform::Log::Error("Loader on '{}': appManager is not set; the game does not start", GetObject().Path());
         return;
     }
+    if (erasingModuleTemplate) appManager->erasingModuleTemplate = erasingModuleTemplate;
+    if (eventSystem) appManager->eventSystem = eventSystem;
     appManager->Init();
 }
 

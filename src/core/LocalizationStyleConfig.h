@@ -1,6 +1,7 @@
 // LocalizationStyleConfig: a text style for one group of languages: the font
 // and the font materials of headers and of descriptions. The player data
-// store holds the default and the chosen one; the loading screen picks it.
+// store holds the default and the chosen one; the loading screen picks it,
+// and every label of the game takes its font and material from it.
 #pragma once
 
 #include <memory>
@@ -11,9 +12,12 @@
 namespace rubout {
 
 struct LocalizationStyleConfig {
-    std::shared_ptr<platform::Font> font;
-    platform::FontMaterial headerMaterial;
-    platform::FontMaterial descriptionMaterial;
+    std::shared_ptr<platform::Font> fontAsset;
+    platform::FontMaterial headerMat;
+    platform::FontMaterial descMat;
 };
+
+// Which of a style's materials a label uses.
+enum class TextType { Header = 0, Description = 1 };
 
 }  // namespace rubout

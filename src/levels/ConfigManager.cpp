@@ -75,6 +75,15 @@ void ConfigManager::Init() {
 
 bool ConfigManager::IsZunPromoEnabled() const { return GameConfig().gameplay_zunPromo != 0; }
 
+void ConfigManager::SetLocalizationStyle() {
+    if (!dataManager || !application) {
+        platform::Log::Error("ConfigManager: dataManager or application is not set; the default text style stays");
+        return;
+    }
+    const int slot = LanguageSlot(application->SystemLanguage());
+    dataManager->SetLocalizationConfig(localizationStyleConfig[static_cast<std::size_t>(slot)]);
+}
+
 const LevelSequence* ConfigManager::GetNewSequenceFromConfigs() {
     levelSequenceTemp = std::make_unique<LevelSequence>();
     const std::optional<std::string> order = GameConfig().gameplay_sequence1;

@@ -27,6 +27,7 @@ void RegisterServicesComponents(platform::ComponentRegistry& registry) {
             in.Read(fields, "uiVolume", config.uiVolume);
             in.Read(fields, "musicVolume", config.musicVolume);
             config.blockedSound = in.Asset<platform::AudioClip>(fields, "blockedSound");
+            asset.target = in.Shared<SoundConfig>(fields, "target");
         });
 }
 

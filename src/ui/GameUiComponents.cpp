@@ -4,6 +4,9 @@
 #include "platform/graphics/Sprite.h"
 #include "ui/AlphaImage.h"
 #include "ui/ButtonController.h"
+#include "ui/LoadingScene.h"
+#include "ui/LocalizeStyle.h"
+#include "ui/OrvexProgressBar.h"
 #include "ui/SettingsPanel.h"
 
 namespace rubout {
@@ -11,6 +14,23 @@ namespace rubout {
 void ReadBasePopUp(BasePopUp& popUp, const nlohmann::json& fields, platform::ContentReader& in) {
     in.ObjectRef(fields, "_canvasGroup", popUp._canvasGroup);
 }
+
+namespace {
+
+void ReadTextType(const nlohmann::json& fields, platform::ContentReader& in, TextType& type) {
+    if (!platform::ContentReader::Find(fields, "textType")) return;
+    std::string name;
+    in.Read(fields, "textType", name);
+    if (name == "Header") {
+        type = TextType::Header;
+    } else if (name == "Description") {
+        type = TextType::Description;
+    } else {
+        in.Fail("textType", "must be \"Header\" or \"Description\"");
+    }
+}
+
+}  // namespace
 
 void RegisterGameUiComponents(platform::ComponentRegistry& registry) {
     registry.Register<ButtonController>(
@@ -36,6 +56,30 @@ void RegisterGameUiComponents(platform::ComponentRegistry& registry) {
             in.ObjectRef(fields, "m_debugButton", panel.m_debugButton);
             in.ObjectRef(fields, "m_buttonGroup", panel.m_buttonGroup);
             panel.consent = in.Shared<platform::ConsentSource>(fields, "consent");
+        });
+    registry.Register<LoadingScene>(
+        "LoadingScene", [](LoadingScene& scene, const nlohmann::json& fields, platform::ContentReader& in) {
+            scene.sdk = in.Shared<platform::SdkInitialization>(fields, "sdk");
+        });
+    registry.Register<OrvexProgressBar>(
+        "OrvexProgressBar", [](OrvexProgressBar& bar, const nlohmann::json& fields, platform::ContentReader& in) {
+            bar.dataManager = in.Shared<DataManager>(fields, "dataManager");
+            bar.configManager = in.Shared<ConfigManager>(fields, "configManager");
+            bar.eventManager = in.Shared<EventManager>(fields, "eventManager");
+            in.ObjectRef(fields, "_canvasGroup", bar._canvasGroup);
+            in.ObjectRef(fields, "m_progressBar", bar.m_progressBar);
+            in.ObjectRef(fields, "m_label", bar.m_label);
+            in.Read(fields, "localId", bar.localId);
+            bar.catalogue = in.Shared<platform::ContentCatalogue>(fields, "catalogue");
+            bar.sdk = in.Shared<platform::SdkInitialization>(fields, "sdk");
+            bar.localizedTexts = in.Shared<platform::LocalizedTextSource>(fields, "localizedTexts");
+        });
+    registry.Register<LocalizeStyle>(
+        "LocalizeStyle", [](LocalizeStyle& style, const nlohmann::json& fields, platform::ContentReader& in) {
+            style.dataManager = in.Shared<DataManager>(fields, "dataManager");
+            ReadTextType(fields, in, style.textType);
+            in.Read(fields, "localizationId", style.localizationId);
+            style.localizedTexts = in.Shared<platform::LocalizedTextSource>(fields, "localizedTexts");
         });
 }
 

@@ -7,11 +7,19 @@
 //    "m_settingsButton": "Burger", "m_vibroButton": "Group/Vibration", "m_soundButton": "Group/Sound",
 //    "m_musicButton": "Group/Music", "m_gdprButton": "Group/Consent", "m_debugButton": "Group/Debug",
 //    "m_buttonGroup": "Group", "consent": "Consent"}
-// Managers and the SDK's consent (a platform::ConsentSource) name shared
-// assets; the other fields are object paths whose object carries the
-// component (a Button, an Image, a ButtonController, a RectTransform); the
-// sprites are sprite assets. The settings panel's consent and debug buttons
-// may be absent.
+//   {"type": "LoadingScene", "sdk": "OrvexSdk"}
+//   {"type": "OrvexProgressBar", "dataManager": "DataManager", "configManager": "ConfigManager",
+//    "eventManager": "EventManager", "_canvasGroup": "LoadingScreen", "m_progressBar": "LoadingScreen/Bar/Fill",
+//    "m_label": "LoadingScreen/Label", "localId": "loading_label", "catalogue": "ContentCatalogue",
+//    "sdk": "OrvexSdk", "localizedTexts": "LocalizedTexts"}
+//   {"type": "LocalizeStyle", "dataManager": "DataManager", "textType": "Header" | "Description",
+//    "localizationId": "popup_ok", "localizedTexts": "LocalizedTexts"}
+// Managers and the SDK (its consent a platform::ConsentSource, its start-up a
+// platform::SdkInitialization, its texts a platform::LocalizedTextSource)
+// name shared assets; the other fields are object paths whose object carries
+// the component (a Button, an Image, a ButtonController, a RectTransform, a
+// CanvasGroup, a TextLabel); the sprites are sprite assets. The settings
+// panel's consent and debug buttons may be absent.
 //
 // The pop-ups derived from BasePopUp read their `_canvasGroup` (an object
 // path to a CanvasGroup) with ReadBasePopUp inside their own reader.

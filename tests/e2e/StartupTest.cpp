@@ -20,6 +20,23 @@ TEST(Startup, AHeadlessRunTakesAScreenshotThatShowsTheScene) {
     EXPECT_GT(DistinctColours(shot), 8u) << "the frame is blank";
 }
 
+// The loading screen's bar at 540x960: its fill stands at 0.8 of the track,
+// from about x 96 to 374, at y 630.
+bool IsBarOrange(const platform::DecodedImage& shot) {
+    const std::size_t at = (630u * static_cast<std::size_t>(shot.width) + 200u) * 4u;
+    return shot.rgba[at] > 200 && shot.rgba[at + 1] > 100 && shot.rgba[at + 2] < 100;
+}
+
+TEST(Startup, AFreshRunOpensOnTheLoadingScreenWhichGivesWayToTheFirstStage) {
+    GameRun game;
+    ASSERT_EQ(game.Run("--frames 60 --screenshot 0:loading.png --screenshot 59:stage.png"), 0) << game.Output();
+    EXPECT_TRUE(IsBarOrange(game.Screenshot("loading.png"))) << "frame 0 shows the filled bar";
+    EXPECT_FALSE(IsBarOrange(game.Screenshot("stage.png"))) << "the loading screen has faded out";
+    EXPECT_NE(game.Output().find("first frame presented"), std::string::npos);
+    EXPECT_NE(game.Output().find("(scene 'Loading')"), std::string::npos);
+    EXPECT_NE(game.Output().find("stage stages/Stage01 is on screen"), std::string::npos);
+}
+
 TEST(Startup, BadArgumentsExitWithStatusTwo) {
     GameRun game;
     EXPECT_EQ(game.Run("--frames nope"), 2);

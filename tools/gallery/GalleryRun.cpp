@@ -63,7 +63,7 @@ std::vector<StageFrames> RenderSequence(const GalleryOptions& options) {
     assets.Wire(engine);
     PacedPlayer player(*assets.GetAutoplayer());
     engine.SetInputSource(&player);
-    engine.GetRuntime().Routines().Start(assets.Boot(engine), {}, "boot");
+    assets.OpenLoadingScreen(engine);
 
     // Frame numbers at which to keep a picture, set by the stage's events.
     std::optional<std::uint64_t> startShotAt, winShotAt;

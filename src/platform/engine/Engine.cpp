@@ -47,7 +47,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     const PixelSize renderSize{options_.width, options_.height};
     display_ = Display::Open({options_.headless, renderSize, "Rubout"});
     graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
-    text_ = std::make_unique<TextSystem>(contentRoot_);
+    text_ = std::make_unique<TextSystem>(contentRoot_, application_.SystemLanguage());
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
     haptics_ = std::make_unique<HapticsSystem>(options_.headless ? HapticsDevice::None : HapticsDevice::Probe);
     if (options_.headless) {
@@ -90,6 +90,16 @@ Engine::~Engine() {
     Log::CloseFile();
 }
 
+void Engine::OpenFirstScene(const std::string& name) {
+    const auto load = runtime_->Scenes().LoadSceneAsync(name);
+    // One wait is enough: the worker indexes the content before it reads the
+    // scene, and Pump makes every asset of a finished read.
+    content_->FinishBackgroundWork();
+    content_->Pump();
+    runtime_->Scenes().ProcessSceneLoads();
+    if (!load->IsDone()) Log::Error("the first scene '{}' did not load before the first frame", name);
+}
+
 int Engine::Run() {
     while (!quitRequested_) {
         RunFrame();
@@ -122,7 +132,8 @@ void Engine::RunFrame() {
     display_->Present();
     if (!firstFramePresented_) {
         firstFramePresented_ = true;
-        Log::Info("first frame presented {:.1f} ms after process start", SecondsSinceStart() * 1000.0);
+        Log::Info("first frame presented {:.1f} ms after process start (scene '{}')", SecondsSinceStart() * 1000.0,
+                  runtime_->Scenes().ActiveScene().Name());
     }
     PaceFrame();
 }

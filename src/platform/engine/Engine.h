@@ -8,19 +8,20 @@
 //   due asynchronous continuations -> render (cameras by depth, then the
 //   interface canvas) -> after-frame -> deferred destroys -> present.
 // Screenshots are taken of the rendered frame before it is presented. The
-// first presented frame is logged with the time since the process started,
-// so start-up can be compared across builds.
+// first presented frame is logged with the time since the process started
+// and the scene it showed, so start-up can be compared across builds.
 //
 // It locks the data folder before anything else (DataFolderLock): a second
 // instance on the same folder fails with DataFolderInUse, having touched
 // nothing there.
 //
 // The composition root (app/) creates the Engine, wires the game's shared
-// assets and components into it, starts the first scene and calls Run().
+// assets and components into it, opens the first scene and calls Run().
 #pragma once
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/base/CommandLine.h"
 #include "platform/base/DataFolderLock.h"
@@ -70,6 +71,13 @@ public:
     // SOURCE's events join each frame's input from now on; it must outlive
     // the run. Null removes it.
     void SetInputSource(InputSource* source) { inputSource_ = source; }
+
+    // Loads the scene NAME and makes it the active one before the first
+    // frame, so that frame already shows it. Its files are still read and
+    // decoded on the content worker; the main thread waits, which is why the
+    // first scene is a small one (the loading screen). A scene that cannot
+    // be loaded is logged, and the run starts on an empty scene.
+    void OpenFirstScene(const std::string& name);
 
     // Runs frames until the window closes, --frames is reached or Quit().
     // Returns the process exit status.

@@ -57,12 +57,17 @@
 #include "platform/sdk/RemoteConfigSource.h"
 #include "platform/sdk/RewardedAdverts.h"
 #include "platform/sdk/RewardedSource.h"
+#include "platform/sdk/SdkInitialization.h"
 
 namespace platform {
 
 class Font;
 
-class OrvexSdk : public RemoteConfigSource, public RewardedSource, public RatePromptGate, public ConsentSource,
+class OrvexSdk : public SdkInitialization,
+                 public RemoteConfigSource,
+                 public RewardedSource,
+                 public RatePromptGate,
+                 public ConsentSource,
                  public LevelAnalytics {
 public:
     struct Settings {
@@ -84,9 +89,9 @@ public:
 
     // Once per run; a second call is reported and ignored.
     void Initialize(Settings settings);
-    bool IsInitialized();
+    bool IsInitialized() override;
     // 0 until initialised, then 1.
-    float InitializationProgress();
+    float InitializationProgress() override;
     // Blocks until the start-up work is done; fixed-step runs call it so that
     // the game is initialised on the same frame every time.
     void FinishStartUp();

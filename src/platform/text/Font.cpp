@@ -5,11 +5,30 @@
 #include <SDL_ttf.h>
 
 #include <atomic>
+#include <charconv>
+#include <string>
 
 namespace platform {
 namespace {
 
 std::atomic<std::uint64_t> g_nextFontId{1};
+
+struct FaceFile {
+    std::string name;
+    long index = 0;
+};
+
+// "NotoSansCJK-Bold.ttc#3" -> face 3 of the collection; without a "#" and a
+// number after it, the whole entry is the file name and the face is 0.
+FaceFile SplitFaceIndex(const std::string& entry) {
+    const std::size_t hash = entry.rfind('#');
+    if (hash == std::string::npos) return {entry, 0};
+    long index = 0;
+    const char* end = entry.data() + entry.size();
+    const auto [stop, error] = std::from_chars(entry.data() + hash + 1, end, index);
+    if (error != std::errc{} || stop != end) return {entry, 0};
+    return {entry.substr(0, hash), index};
+}
 
 }  // namespace
 
@@ -31,10 +50,11 @@ TTF_Font* Font::Face(std::size_t index, int pixelSize, int outline) {
     const FaceKey key{index, pixelSize, outline};
     if (auto found = faces_.find(key); found != faces_.end()) return found->second;
 
-    const auto path = folder_ / asset_.files[index];
-    TTF_Font* face = TTF_OpenFont(path.c_str(), pixelSize);
+    const FaceFile file = SplitFaceIndex(asset_.files[index]);
+    const auto path = folder_ / file.name;
+    TTF_Font* face = TTF_OpenFontIndex(path.c_str(), pixelSize, file.index);
     if (!face) {
-        Log::Error("font {} cannot be opened: {}", path.string(), TTF_GetError());
+        Log::Error("font {} (face {}) cannot be opened: {}", path.string(), file.index, TTF_GetError());
         unreadable_[index] = true;
         return nullptr;
     }

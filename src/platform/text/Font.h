@@ -3,7 +3,7 @@
 // Offers: the FreeType face of each chain entry per pixel size and outline
 // width, opened the first time it is asked for and kept until the font goes;
 // the choice of the chain entry that draws a given character. A typical chain
-// is Comfortaa for Latin and Cyrillic, then DroidSansFallbackFull for CJK.
+// is Comfortaa for Latin and Cyrillic, then a face of Noto Sans CJK for CJK.
 //
 // Depends on: SDL_ttf, platform/base/Log. Main thread only.
 #pragma once
@@ -21,7 +21,8 @@ typedef struct _TTF_Font TTF_Font;
 namespace platform {
 
 // What content says about a font: file names inside the fonts folder, the
-// primary first, then the fallbacks in the order they are tried.
+// primary first, then the fallbacks in the order they are tried. A file name
+// ending in "#N" is face N of a font collection ("NotoSansCJK-Bold.ttc#3").
 struct FontAsset {
     std::vector<std::string> files;
     friend bool operator==(const FontAsset&, const FontAsset&) = default;

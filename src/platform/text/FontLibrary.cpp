@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <utility>
 
 namespace platform {
 
-FontLibrary::FontLibrary(const std::filesystem::path& contentRoot) : folder_(contentRoot / "fonts") {
+FontLibrary::FontLibrary(const std::filesystem::path& contentRoot, std::string language)
+    : folder_(contentRoot / "fonts"), language_(std::move(language)) {
     const auto manifest = folder_ / "fonts.json";
     std::ifstream in(manifest);
     if (!in) {
@@ -27,7 +29,8 @@ FontLibrary::FontLibrary(const std::filesystem::path& contentRoot) : folder_(con
 
 std::shared_ptr<Font> FontLibrary::Get(std::string_view name) {
     if (auto found = opened_.find(name); found != opened_.end()) return found->second;
-    const auto asset = assets_.find(name);
+    auto asset = language_.empty() ? assets_.end() : assets_.find(std::string(name) + "@" + language_);
+    if (asset == assets_.end()) asset = assets_.find(name);
     if (asset == assets_.end()) {
         Log::Error("unknown font asset \"{}\"", name);
         return nullptr;

@@ -1,9 +1,16 @@
 // FontLibrary: the font assets the game ships, by name.
 //
-// Offers: Get("Comfortaa") -> a shared Font, opened once and handed to every
-// label that names it. The names and their fallback chains come from the
-// manifest CONTENT_ROOT/fonts/fonts.json, an object of name -> file list:
-//   { "Comfortaa": ["Comfortaa-Regular.ttf", "DroidSansFallbackFull.ttf"] }
+// Offers: Get("Comfortaa") -> a shared Font, made once and handed to every
+// label that names it; its files are opened only when a label first draws
+// with it. The names and their fallback chains come from the manifest
+// CONTENT_ROOT/fonts/fonts.json, an object of name -> file list:
+//   { "Comfortaa": ["Comfortaa-Regular.ttf", "NotoSansCJK-Bold.ttc#0"],
+//     "Chinese": ["NotoSansCJK-Bold.ttc#2"],
+//     "Chinese@zh-Hant": ["NotoSansCJK-Bold.ttc#3"] }
+// "#N" picks face N of a font collection. A name with "@" and a language
+// code is the regional variant of the asset before it: with the device
+// language zh-Hant, Get("Chinese") gives "Chinese@zh-Hant", because the
+// same characters are drawn differently in Taiwan and in mainland China.
 //
 // Depends on: Font, nlohmann-json, platform/base/Log. Main thread only.
 #pragma once
@@ -21,13 +28,15 @@ namespace platform {
 class FontLibrary {
 public:
     // A missing or broken manifest is logged; the library is then empty.
-    explicit FontLibrary(const std::filesystem::path& contentRoot);
+    // LANGUAGE is the device language that picks regional variants.
+    explicit FontLibrary(const std::filesystem::path& contentRoot, std::string language = {});
 
     // Null, with an error in the log, for a name the manifest does not know.
     std::shared_ptr<Font> Get(std::string_view name);
 
 private:
     std::filesystem::path folder_;
+    std::string language_;
     std::map<std::string, FontAsset, std::less<>> assets_;
     std::map<std::string, std::shared_ptr<Font>, std::less<>> opened_;
 };

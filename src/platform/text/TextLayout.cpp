@@ -155,15 +155,16 @@ private:
     void WrapParagraph(std::size_t begin, std::size_t end, int wrapWidth, TextLayout& layout) const {
         std::size_t start = begin;
         do {
-            const std::size_t stop = FitLine(start, end, wrapWidth);
+            const std::size_t stop = FitLine(start, end, wrapWidth, layout.wordSplit);
             layout.lines.push_back(MakeLine(start, TrimEnd(start, stop)));
             start = SkipSpaces(stop, end);
         } while (start < end);
     }
 
     // The furthest break that still fits; a first word that alone is too wide
-    // is cut between characters, keeping at least one so the loop moves on.
-    std::size_t FitLine(std::size_t start, std::size_t end, int wrapWidth) const {
+    // is cut between characters (and SPLIT set), keeping at least one so the
+    // loop moves on.
+    std::size_t FitLine(std::size_t start, std::size_t end, int wrapWidth, bool& split) const {
         std::size_t fit = 0;
         for (std::size_t k = start + 1; k <= end; ++k) {
             if (k < end && !BreakAllowedBefore(k)) continue;
@@ -171,6 +172,7 @@ private:
             fit = k;
         }
         if (fit != 0) return fit;
+        split = true;
         fit = std::min(start + 1, end);
         while (fit < end && Width(start, fit + 1) <= wrapWidth) ++fit;
         return fit;

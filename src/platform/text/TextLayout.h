@@ -5,7 +5,9 @@
 // characters of the same entry form a run, shaped as one piece. Lines break at
 // '\n' and, with a wrap width, greedily at spaces and between CJK characters
 // (not before closing or after opening punctuation); a word wider than the
-// whole line is broken between characters. Positions are in pixels, x right.
+// whole line is broken between characters, and the layout says so, so a
+// label that may shrink can try a smaller size first. Positions are in
+// pixels, x right.
 //
 // Depends on: Font, SDL_ttf. Main thread only.
 #pragma once
@@ -36,6 +38,7 @@ struct TextLayout {
     int lineSkip = 0;  // from one line's top to the next
     int width = 0;     // the widest line
     int height = 0;    // top of the first line to the lowest descent of the last
+    bool wordSplit = false;  // a word was broken between characters to fit the wrap width
 
     // WRAP_WIDTH <= 0 breaks at '\n' only. Empty when TEXT is, or when the
     // primary font file cannot be opened.

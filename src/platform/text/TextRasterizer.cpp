@@ -3,6 +3,7 @@
 #include "platform/text/TextLayout.h"
 #include "platform/text/TextPainter.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -15,6 +16,37 @@ void Mix(std::size_t& seed, const Color& c) {
     for (float channel : {c.r, c.g, c.b, c.a}) Mix(seed, std::bit_cast<std::uint32_t>(channel));
 }
 
+// Each smaller try is this much of the one before, so a label that overflows
+// a lot is fitted in a handful of layouts, and every try opens at most one
+// more face size.
+constexpr float kShrinkStep = 0.92f;
+
+bool Fits(const TextLayout& layout, const TextStyle& style) {
+    const int margin = 2 * style.outlineWidth;
+    if (layout.wordSplit) return false;
+    if (style.boxWidth > 0 && layout.width + margin > style.boxWidth) return false;
+    return style.boxHeight <= 0 || layout.height + margin <= style.boxHeight;
+}
+
+// The layout at the style's size or, when it may shrink and does not fit,
+// at the largest size of the shrinking steps that does (STYLE's pixel size is
+// set to it). A single line that is too wide jumps straight to the size its
+// width allows, as width grows with size.
+TextLayout FitLayout(std::string_view text, Font& font, TextStyle& style) {
+    const int wrapWidth = style.wordWrap ? style.boxWidth : 0;
+    TextLayout layout = TextLayout::Build(text, font, style.pixelSize, wrapWidth);
+    const int smallest = std::max(1, style.minPixelSize);
+    while (style.minPixelSize > 0 && style.pixelSize > smallest && !Fits(layout, style)) {
+        int next = std::min(style.pixelSize - 1, static_cast<int>(static_cast<float>(style.pixelSize) * kShrinkStep));
+        const int room = style.boxWidth - 2 * style.outlineWidth;
+        if (wrapWidth <= 0 && room > 0 && layout.width > room)
+            next = std::min(next, style.pixelSize * room / layout.width);
+        style.pixelSize = std::max(smallest, next);
+        layout = TextLayout::Build(text, font, style.pixelSize, wrapWidth);
+    }
+    return layout;
+}
+
 }  // namespace
 
 // Equality decides a hit; the hash only spreads keys, so a field left out
@@ -23,7 +55,7 @@ std::size_t TextRasterizer::KeyHash::operator()(const Key& key) const {
     std::size_t seed = std::hash<std::string>{}(key.text);
     const TextStyle& s = key.style;
     Mix(seed, static_cast<std::size_t>(key.font));
-    for (int value : {s.pixelSize, static_cast<int>(s.horizontal),
+    for (int value : {s.pixelSize, s.minPixelSize, static_cast<int>(s.horizontal),
                       static_cast<int>(s.vertical), s.boxWidth, s.boxHeight, static_cast<int>(s.wordWrap),
                       s.outlineWidth, s.shadowX, s.shadowY})
         Mix(seed, static_cast<std::size_t>(value));
@@ -42,9 +74,11 @@ std::shared_ptr<const TextImage> TextRasterizer::Rasterize(std::string_view text
         return found->second.image;
     }
 
-    const int wrapWidth = style.wordWrap ? style.boxWidth : 0;
-    auto image = std::make_shared<const TextImage>(
-        TextPainter::Paint(TextLayout::Build(text, font, style.pixelSize, wrapWidth), font, style));
+    TextStyle fitted = style;
+    const TextLayout layout = FitLayout(text, font, fitted);
+    TextImage painted = TextPainter::Paint(layout, font, fitted);
+    painted.pixelSize = fitted.pixelSize;
+    auto image = std::make_shared<const TextImage>(std::move(painted));
 
     usedBytes_ += image->rgba.size();
     recency_.push_front(key);

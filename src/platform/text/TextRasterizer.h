@@ -1,8 +1,8 @@
 // TextRasterizer: text labels turned into RGBA pixels, cached by their inputs.
 //
 // Offers: Rasterize(text, font, style) -> TextImage. The style carries the
-// pixel size, alignment in a box, word wrap, fill colour, outline and drop
-// shadow. The same inputs give back the same cached image, so a label that
+// pixel size, alignment in a box, word wrap, shrinking to fit the box, fill
+// colour, outline and drop shadow. The same inputs give back the same cached image, so a label that
 // does not change costs one lookup per frame; the least recently used images
 // are dropped once their pixels pass the cache's byte budget.
 //
@@ -40,6 +40,10 @@ struct TextStyle {
     int boxHeight = 0;
     // Breaks lines to fit boxWidth (when it is positive).
     bool wordWrap = true;
+    // Above 0: a text that does not fit the box (a side of 0 does not count)
+    // at pixelSize is drawn smaller, down to this size, until it fits with
+    // its outline and no word broken apart.
+    int minPixelSize = 0;
     Color fill = Color::White();
     int outlineWidth = 0;
     Color outlineColor = Color::Black();
@@ -56,6 +60,8 @@ struct TextImage {
     // preferred size.
     int textWidth = 0, textHeight = 0;
     int lineCount = 0;
+    // The size the text was drawn at: below the style's when it had to shrink.
+    int pixelSize = 0;
     // Where pixel (0, 0) lies relative to the top-left corner of the box.
     int offsetX = 0, offsetY = 0;
 };

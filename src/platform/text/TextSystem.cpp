@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -13,6 +14,7 @@ TextSystem::EngineGuard::EngineGuard() {
 
 TextSystem::EngineGuard::~EngineGuard() { TTF_Quit(); }
 
-TextSystem::TextSystem(const std::filesystem::path& contentRoot) : fonts_(contentRoot) {}
+TextSystem::TextSystem(const std::filesystem::path& contentRoot, std::string language)
+    : fonts_(contentRoot, std::move(language)) {}
 
 }  // namespace platform

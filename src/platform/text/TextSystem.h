@@ -15,6 +15,7 @@
 #include "platform/text/TextRasterizer.h"
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -22,7 +23,9 @@ class TextSystem {
 public:
     // Throws std::runtime_error when the font engine cannot start: without it
     // no label can be drawn, so there is nothing sensible to carry on with.
-    explicit TextSystem(const std::filesystem::path& contentRoot);
+    // LANGUAGE (the device's, "zh-Hant") picks the regional variants of the
+    // font library's assets.
+    explicit TextSystem(const std::filesystem::path& contentRoot, std::string language = {});
     TextSystem(const TextSystem&) = delete;
     TextSystem& operator=(const TextSystem&) = delete;
 

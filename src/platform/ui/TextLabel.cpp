@@ -52,6 +52,18 @@ void TextLabel::SetWordWrap(bool wrap) {
     MarkDirty();
 }
 
+void TextLabel::SetShrinkToFit(bool shrink) {
+    if (shrinkToFit_ == shrink) return;
+    shrinkToFit_ = shrink;
+    MarkDirty();
+}
+
+void TextLabel::SetMinFontSize(float size) {
+    if (minFontSize_ == size) return;
+    minFontSize_ = size;
+    MarkDirty();
+}
+
 TextStyle TextLabel::StyleFor(Vec2 box, float scaleFactor) const {
     const Color color = GetColor();
     TextStyle style;
@@ -61,6 +73,7 @@ TextStyle TextLabel::StyleFor(Vec2 box, float scaleFactor) const {
     style.boxWidth = std::max(0, Pixels(box.x, scaleFactor));
     style.boxHeight = std::max(0, Pixels(box.y, scaleFactor));
     style.wordWrap = wordWrap_;
+    if (shrinkToFit_) style.minPixelSize = std::max(1, Pixels(minFontSize_, scaleFactor));
     // The alpha is left to the quad's colour, so fading a label never
     // rasterises it again.
     style.fill = {material_.fill.r * color.r, material_.fill.g * color.g, material_.fill.b * color.b, material_.fill.a};

@@ -4,7 +4,9 @@
 // and CJK alike), the font material (fill colour, outline width and colour,
 // shadow offset and colour), the UTF-8 text, the font size in canvas units,
 // horizontal and vertical alignment inside the rect, word wrapping inside the
-// rect on or off, and the Graphic's colour (its rgb tints the fill, its alpha
+// rect on or off, shrinking to fit the rect (down to a smallest font size, so
+// a long translation is drawn smaller rather than past its box), and the
+// Graphic's colour (its rgb tints the fill, its alpha
 // fades the whole label, outline and shadow included).
 //
 // The text is rasterised at the size it is seen on screen (font size times
@@ -54,6 +56,12 @@ public:
     void SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);
+    // On: a text too big for the rect at FontSize is drawn at the largest
+    // smaller size that fits, but not below MinFontSize (0: no lower bound).
+    bool ShrinkToFit() const { return shrinkToFit_; }
+    void SetShrinkToFit(bool shrink);
+    float MinFontSize() const { return minFontSize_; }
+    void SetMinFontSize(float size);
 
     // The raster for a rect of BOX canvas units seen at SCALE_FACTOR screen
     // pixels per unit, redrawn by RASTERIZER only when something changed.
@@ -74,6 +82,8 @@ private:
     HorizontalAlign horizontal_ = HorizontalAlign::Left;
     VerticalAlign vertical_ = VerticalAlign::Top;
     bool wordWrap_ = true;
+    bool shrinkToFit_ = false;
+    float minFontSize_ = 0;
 
     bool dirty_ = true;
     TextStyle rasterStyle_;

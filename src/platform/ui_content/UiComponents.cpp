@@ -121,6 +121,8 @@ void ReadTextLabel(TextLabel& label, const Json& fields, ContentReader& in, Font
              vertical);
     label.SetAlignment(horizontal, vertical);
     ReadInto(in, fields, "wordWrap", label.WordWrap(), [&](bool on) { label.SetWordWrap(on); });
+    ReadInto(in, fields, "shrinkToFit", label.ShrinkToFit(), [&](bool on) { label.SetShrinkToFit(on); });
+    ReadInto(in, fields, "minFontSize", label.MinFontSize(), [&](float size) { label.SetMinFontSize(size); });
 }
 
 void ReadSlider(Slider& slider, const Json& fields, ContentReader& in) {

@@ -13,7 +13,8 @@
 //     "imageType": "Simple" | "Filled", "fillAmount": 1, "preserveAspect": false }
 //   { "type": "TextLabel", "font": "Comfortaa", "text": "Level 1", "fontSize": 36,
 //     "horizontal": "Left" | "Center" | "Right", "vertical": "Top" | "Middle" | "Bottom",
-//     "wordWrap": true, "color": [1, 1, 1, 1], "raycastTarget": true, "material": <FontMaterial> }
+//     "wordWrap": true, "shrinkToFit": false, "minFontSize": 0, "color": [1, 1, 1, 1],
+//     "raycastTarget": true, "material": <FontMaterial> }
 //   { "type": "Button", "interactable": true, "targetGraphic": "Background",
 //     "transition": "None" | "ColorTint", "normalColor": [...], "pressedColor": [...], "disabledColor": [...] }
 //   { "type": "Slider", ...the Button fields but click..., "minValue": 0, "maxValue": 1, "value": 0,

@@ -52,8 +52,8 @@ TEST_F(TextRasterizerTest, LatinCyrillicAndJapaneseLabelsAllDrawGlyphs) {
 
 TEST_F(TextRasterizerTest, CharactersMissingFromThePrimaryFontAreDrawnByTheFallback) {
     const auto folder = ContentRoot() / "fonts";
-    Font chain(folder, {{"Comfortaa-Regular.ttf", "DroidSansFallbackFull.ttf"}});
-    Font fallbackOnly(folder, {{"DroidSansFallbackFull.ttf"}});
+    Font chain(folder, {{"Comfortaa-Regular.ttf", "NotoSansCJK-Bold.ttc#0"}});
+    Font fallbackOnly(folder, {{"NotoSansCJK-Bold.ttc#0"}});
     Font primaryOnly(folder, {{"Comfortaa-Regular.ttf"}});
     const std::string japanese = "レベルクリア";
 
