@@ -101,10 +101,6 @@ protected:
     float Fill() { return bar->GetObject().Find("Bar")->GetComponent<platform::Image>()->FillAmount(); }
     platform::TextLabel& Label() { return *bar->GetObject().Find("Label")->GetComponent<platform::TextLabel>(); }
     platform::CanvasGroup& Group() { return *bar->GetObject().GetComponent<platform::CanvasGroup>(); }
-    void FinishIndexing() {
-        catalogue.Initialize();
-        catalogue.FinishBackgroundWork();
-    }
 
     std::filesystem::path contentRoot = std::filesystem::temp_directory_path() / "rubout-loading-screen-test";
     platform::FontLibrary fonts{RUBOUT_SOURCE_DIR "/content"};
@@ -146,18 +142,15 @@ TEST_F(LoadingScreenTest, TheSceneLoadStartsOnTheFirstFrameTheSdkIsInitialisedAn
 }
 
 TEST_F(LoadingScreenTest, TheBarFollowsTheAverageOfCatalogueAndSdkAndNeverPassesEightTenths) {
-    MakeBar();
-    struct Step {
-        bool indexed;
-        float sdkProgress;
-        float fill;
-    };
-    const Step steps[] = {{false, 0, 0}, {false, 0.5f, 0.2f}, {true, 0.5f, 0.6f}, {true, 1, 0.8f}, {true, 1, 0.8f}};
-    for (const Step& step : steps) {
-        if (step.indexed) FinishIndexing();
-        sdk.progress = step.sdkProgress;
+    MakeBar();  // starts the catalogue's indexing on its worker
+    Frame();
+    EXPECT_LE(Fill(), OrvexProgressBar::MaxFill / 2) << "the SDK has not begun: half the bar at most";
+
+    catalogue.FinishBackgroundWork();
+    for (const float progress : {0.0f, 0.5f, 1.0f, 1.0f}) {
+        sdk.progress = progress;
         Frame();
-        EXPECT_NEAR(Fill(), step.fill, 1e-5f) << "sdk at " << step.sdkProgress;
+        EXPECT_NEAR(Fill(), OrvexProgressBar::MaxFill * (1 + progress) / 2, 1e-5f) << "sdk at " << progress;
         EXPECT_LE(Fill(), OrvexProgressBar::MaxFill);
     }
 }
