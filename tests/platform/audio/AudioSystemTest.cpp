@@ -6,7 +6,16 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -110,6 +119,79 @@ TEST_F(AudioSystemTest, WhatTheGameStartsOrResumesWhileThePlayerIsAwayWaitsForTh
     audio.Continue();
     EXPECT_EQ(SoundingChannels(), 1);
     EXPECT_TRUE(MusicSounds());
+}
+
+// What the mixer hands the device, as 16-bit samples: the silent device
+// mixes like a real one, it only throws the result away.
+class MixerOutput {
+public:
+    MixerOutput() { Mix_SetPostMix(&MixerOutput::Capture, this); }
+    ~MixerOutput() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // The next SECONDS of output (waits for them; the device mixes in real time).
+    std::vector<std::int16_t> Next(double seconds) {
+        {
+            std::lock_guard lock(mutex_);
+            samples_.clear();
+        }
+        const std::size_t wanted = static_cast<std::size_t>(seconds * 44100 * 2);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (samples_.size() >= wanted || std::chrono::steady_clock::now() > giveUp) return samples_;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+private:
+    static void Capture(void* self, Uint8* stream, int length) {
+        auto& output = *static_cast<MixerOutput*>(self);
+        const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+        std::lock_guard lock(output.mutex_);
+        output.samples_.insert(output.samples_.end(), samples, samples + length / 2);
+    }
+
+    std::mutex mutex_;
+    std::vector<std::int16_t> samples_;
+};
+
+double PeakOf(const std::vector<std::int16_t>& samples) {
+    int peak = 0;
+    for (std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    return peak / 32768.0;
+}
+
+double RmsDbOf(const std::vector<std::int16_t>& samples) {
+    double sum = 0;
+    for (std::int16_t s : samples) sum += (s / 32768.0) * (s / 32768.0);
+    return samples.empty() ? -200 : 10 * std::log10(sum / static_cast<double>(samples.size()) + 1e-20);
+}
+
+std::vector<std::uint8_t> ShippedFile(const char* contentPath) {
+    std::ifstream in(std::string(RUBOUT_SOURCE_DIR) + "/content/" + contentPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(AudioSystemTest, TheShippedMusicStreamsIntoTheMixAndAWinOnTopOfItNeverClips) {
+    auto song = AudioClip::StreamFromMemory(ShippedFile("audio/music/background.ogg"), "background");
+    auto win = AudioClip::FromMemory(ShippedFile("audio/win.ogg"), "win");
+    ASSERT_TRUE(song);
+    ASSERT_TRUE(win);
+    MixerOutput output;
+    AudioVoice music, effect;
+    music.SetClip(song);
+    music.SetLoop(true);
+    effect.SetClip(win);
+    music.Play();
+    const std::vector<std::int16_t> alone = output.Next(0.5);
+    effect.Play();
+    const std::vector<std::int16_t> together = output.Next(0.5);
+
+    EXPECT_GT(RmsDbOf(alone), -40) << "the music is heard";
+    EXPECT_GT(RmsDbOf(together), RmsDbOf(alone)) << "the win is heard over it";
+    EXPECT_LT(PeakOf(together), 0.99) << "no clipping when the two sound together";
 }
 
 TEST(AudioSystemSpeakers, WithoutASoundCardTheSpeakersFallBackToTheSilentDeviceQuietly) {
