@@ -35,7 +35,7 @@ TEST(AudioAssets, TheCommittedFilesAreExactlyWhatTheScoresRenderTo) {
     std::filesystem::remove_all(scratch);
 }
 
-TEST(AudioAssets, EveryFilePeaksBelowMinusOneDbfsAndTheMusicLoopsSmoothlyUnderTheEffects) {
+TEST(AudioAssets, EveryFilePeaksBelowMinusOneDbfsEffectsEndInSilenceAndTheMusicLoopsSmoothlyUnderThem) {
     std::vector<Levels> effects;
     Levels music;
     int loops = 0;
@@ -49,6 +49,7 @@ TEST(AudioAssets, EveryFilePeaksBelowMinusOneDbfsAndTheMusicLoopsSmoothlyUnderTh
             EXPECT_GE(levels.seconds, 60.0);
             EXPECT_LT(levels.seam, 0.5) << "the step across the seam is no bigger than the music's own steps";
         } else {
+            EXPECT_LT(levels.tailDb, -40.0) << "a one-shot ends in silence, not in a click";
             effects.push_back(levels);
         }
     }

@@ -29,6 +29,10 @@ Levels Measure(const Stereo& samples) {
                                     double(std::abs(samples.right[i] - samples.right[i - 1]))});
     }
     levels.peakDb = ToDb(peak);
+    double tail = 0;
+    for (std::size_t i = frames - std::min<std::size_t>(frames, SampleRate / 100); i < frames; ++i)
+        tail = std::max({tail, double(std::abs(samples.left[i])), double(std::abs(samples.right[i]))});
+    levels.tailDb = ToDb(tail);
     levels.rmsDb = ToDb(std::sqrt(sum / (2.0 * static_cast<double>(frames))));
 
     const std::size_t window = std::min<std::size_t>(frames, SampleRate / 10);

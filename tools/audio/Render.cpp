@@ -110,6 +110,15 @@ Stereo Render(const Score& score) {
         }
     }
     AddRoom(mix, score.reverb, score.loop);
+    // A one-shot ends in silence, never in the middle of a wave: a cut there clicks.
+    if (!score.loop) {
+        const std::size_t fade = std::min<std::size_t>(frames, SampleRate / 12);
+        for (std::size_t i = 0; i < fade; ++i) {
+            const auto gain = static_cast<float>(0.5 - 0.5 * std::cos(3.14159265358979323846 * double(i) / double(fade)));
+            mix.left[frames - 1 - i] *= gain;
+            mix.right[frames - 1 - i] *= gain;
+        }
+    }
 
     float peak = 0;
     for (std::size_t i = 0; i < frames; ++i) peak = std::max({peak, std::abs(mix.left[i]), std::abs(mix.right[i])});

@@ -36,7 +36,7 @@ public:
     static std::shared_ptr<AudioClip> FromMemory(std::span<const std::uint8_t> bytes, std::string name = "clip");
     static std::shared_ptr<AudioClip> StreamFromMemory(std::vector<std::uint8_t> bytes, std::string name = "music");
 
-    // "audio/music/loop.ogg" -> "loop".
+    // "audio/music/background.ogg" -> "background".
     static std::string NameOf(const std::string& path);
 
     ~AudioClip();
