@@ -48,6 +48,7 @@ public:
     // pace it (the gallery) feed the engine through it.
     autoplay::Autoplayer* GetAutoplayer() const { return autoplayer_.get(); }
     EventManager& GetEventManager() { return eventManager_; }
+    DataManager& GetDataManager() { return dataManager_; }
 
 private:
     platform::OrvexSdk sdk_;

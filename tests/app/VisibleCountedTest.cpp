@@ -1,0 +1,175 @@
+// What the player sees is what the stroke counts, on every stage of the
+// sequence: when autoplay's stroke wins an object, at most 2 % of the
+// object's opaque pixels are still on screen. Measured on the live game just
+// before each release: the picture as drawn (without the eraser icon, which
+// only rides over it) against the same picture without the object.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameWorld.h"
+#include "erasing/ErasingLogic.h"
+#include "erasing/Tools.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture.h"
+
+namespace rubout {
+namespace {
+
+using platform::PointerEvent;
+
+struct Coverage {
+    int level = 0;
+    std::string object;
+    double opaquePixels = 0;
+    int shownPixels = 0;
+    double Share() const { return opaquePixels > 0 ? shownPixels / opaquePixels : 1; }
+};
+
+// Hands the autoplayer's events on; before a finger goes down or lifts,
+// the picture is measured as it stands.
+class WatchedPlayer : public platform::InputSource {
+public:
+    using Watch = std::function<void(PointerEvent::Kind)>;
+    WatchedPlayer(platform::InputSource& player, Watch watch) : player_(player), watch_(std::move(watch)) {}
+    std::vector<PointerEvent> NextEvents() override {
+        std::vector<PointerEvent> events = player_.NextEvents();
+        for (const PointerEvent& event : events)
+            if (event.kind != PointerEvent::Kind::Move) watch_(event.kind);
+        return events;
+    }
+
+private:
+    platform::InputSource& player_;
+    Watch watch_;
+};
+
+class CoverageMeter {
+public:
+    explicit CoverageMeter(testing::GameWorld& game) : game_(game) {}
+
+    // The object the held stroke is on, as it would show if the finger lifted now.
+    std::optional<Coverage> MeasureStroke(int level) {
+        const ErasingLogic* logic = testing::GameWorld::Find<ErasingLogic>();
+        if (!logic || !logic->IsObjectChosen() || logic->IsStrokeBlocked()) return std::nullopt;
+        return Measure(level, logic->CurrentIndex());
+    }
+
+    // Object INDEX of the stage in play as it shows now.
+    std::optional<Coverage> Measure(int level, std::int32_t index) {
+        const ErasingLogic* logic = testing::GameWorld::Find<ErasingLogic>();
+        const auto& objects = game_.Data().levelData.ArrayOfErasingSpriteRenderers;
+        platform::SpriteRenderer* object = index < static_cast<std::int32_t>(objects.size()) ? objects[static_cast<std::size_t>(index)].Get() : nullptr;
+        if (!logic || !object || !object->IsEnabled()) return std::nullopt;
+        platform::SpriteRenderer* icon = logic->pointerSpriteRenderer.Get();
+        const platform::PixelRect box = ScreenRect(*object);
+        if (box.width <= 0 || box.height <= 0) return std::nullopt;
+
+        const bool iconShown = icon->IsEnabled();
+        icon->SetEnabled(false);
+        const std::vector<std::uint8_t> drawn = Shoot(box);
+        object->SetEnabled(false);
+        const std::vector<std::uint8_t> without = Shoot(box);
+        object->SetEnabled(true);
+        icon->SetEnabled(iconShown);
+
+        Coverage coverage{level, object->GetObject().Path(), OpaquePixelsOnScreen(*object, box), 0};
+        for (std::size_t i = 0; i + 3 < drawn.size(); i += 4) {
+            int difference = 0;
+            for (std::size_t c = 0; c < 3; ++c) difference = std::max(difference, std::abs(drawn[i + c] - without[i + c]));
+            coverage.shownPixels += difference > 24;
+        }
+        return coverage;
+    }
+
+private:
+    platform::PixelRect ScreenRect(const platform::SpriteRenderer& object) const {
+        const platform::Camera& camera = *platform::Camera::Main();
+        const platform::Bounds bounds = object.GetBounds();
+        const platform::Vec3 lo = camera.WorldToScreenPoint(bounds.Min()), hi = camera.WorldToScreenPoint(bounds.Max());
+        const platform::PixelSize frame = game_.Engine().GetDevice().GetFrameSize();
+        const int x0 = std::clamp(static_cast<int>(std::floor(lo.x)), 0, frame.width);
+        const int y0 = std::clamp(static_cast<int>(std::floor(lo.y)), 0, frame.height);
+        const int x1 = std::clamp(static_cast<int>(std::ceil(hi.x)), 0, frame.width);
+        const int y1 = std::clamp(static_cast<int>(std::ceil(hi.y)), 0, frame.height);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // The scenes alone, as they stand, into the frame.
+    std::vector<std::uint8_t> Shoot(platform::PixelRect box) {
+        platform::RenderDevice& device = game_.Engine().GetDevice();
+        const platform::PixelSize frame = device.GetFrameSize();
+        device.BeginPass({}, {0, 0, frame.width, frame.height}, platform::Color::Black());
+        game_.Engine().GetGraphics().RenderScenes(platform::Runtime::Get().Scenes(), 0);
+        return device.ReadPixels(device.GetFrameTarget(), box);
+    }
+
+    // The sprite's opaque texture pixels, in screen pixels.
+    static double OpaquePixelsOnScreen(const platform::SpriteRenderer& object, platform::PixelRect box) {
+        const platform::Texture& texture = *object.GetSprite()->GetTexture();
+        int opaque = 0;
+        for (const platform::Color& pixel : Tools::DuplicateTexture(texture)->GetPixels()) opaque += pixel.a > 0.5f;
+        return opaque * (static_cast<double>(box.width) / texture.Width()) * (static_cast<double>(box.height) / texture.Height());
+    }
+
+    testing::GameWorld& game_;
+};
+
+TEST(VisibleCounted, AWinningStrokeLeavesAtMostTwoPercentOfItsObjectOnScreenOnEveryStage) {
+    // A small screen: the same game, a quarter of the pixels to draw.
+    testing::GameWorld game({.size = {270, 480}, .autoplay = true});
+    const int stages = testing::GameWorld::SequenceLength();
+    CoverageMeter meter(game);
+    int level = 0;
+    std::optional<Coverage> pending;
+    std::vector<Coverage> wins, untouched;
+    WatchedPlayer player(*game.Assets().GetAutoplayer(), [&](PointerEvent::Kind kind) {
+        if (kind == PointerEvent::Kind::Up) {
+            pending = meter.MeasureStroke(level);
+        } else if (const auto before = meter.Measure(level, 0)) {
+            untouched.push_back(*before);
+        }
+    });
+    game.Engine().SetInputSource(&player);
+    ErasingEvents& events = game.Events().erasingEvents;
+    game.Events().OnGameLoaded.Attach(&player, "CoverageWatch", [&] {
+        events.OnLevelStarted.Attach(&player, "CoverageStart", [&] { ++level; });
+        const auto won = [&] {
+            if (pending) wins.push_back(*pending);
+            pending.reset();
+        };
+        events.OnStepWon.Attach(&player, "CoverageStep", won);
+        events.OnLevelWon.Attach(&player, "CoverageWin", won);
+    });
+
+    for (int frame = 0; frame < 3000 * stages && game.Assets().GetAutoplayer()->LevelsWon() < stages; ++frame) game.Frame();
+
+    EXPECT_EQ(game.Assets().GetAutoplayer()->LevelsWon(), stages);
+    std::vector<int> levelsMeasured;
+    for (const Coverage& win : wins) {
+        std::cout << fmt::format("level {:2} {:40} {:5.2f} % of {:.0f} opaque pixels still shown\n", win.level, win.object,
+                                 100 * win.Share(), win.opaquePixels);
+        EXPECT_LE(win.Share(), 0.02) << "level " << win.level << ", " << win.object;
+        levelsMeasured.push_back(win.level);
+    }
+    // The meter itself: before a stroke, an object is all there.
+    ASSERT_FALSE(untouched.empty());
+    for (const Coverage& before : untouched) EXPECT_GE(before.Share(), 0.9) << "level " << before.level << ", " << before.object;
+    for (int stage = 1; stage <= stages; ++stage)
+        EXPECT_NE(std::find(levelsMeasured.begin(), levelsMeasured.end(), stage), levelsMeasured.end())
+            << "no winning stroke was measured on level " << stage;
+}
+
+}  // namespace
+}  // namespace rubout
