@@ -148,21 +148,45 @@ void ErasingLogic::GetStageData() {
     clearPixelsNumArray_.assign(objects.size(), 0);
     totalObjForWin_ = static_cast<std::int32_t>(objects.size());
     SetDefaultMat();
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        platform::SpriteRenderer& renderer = objects[i].Value();
-        SetErasingMat(renderer);
-        CreateMasks(i, Require(renderer.GetSprite().get(), "the sprite of an object to erase"));
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        CreateMasks(i, Require(objects[i].Value().GetSprite().get(), "the sprite of an object to erase"));
+    for (platform::SpriteRenderer* renderer : ErasingRenderers()) SetErasingMat(*renderer);
+    preparedForScreen_ = {mainCam_->PixelWidth(), mainCam_->PixelHeight()};
+    eventManager->erasingEvents.OnLevelStarted.Raise();
+    eventManager->erasingEvents.StartGameSegment.Raise();
+}
+
+// The objects to erase, their own decoys and the stage's decoys: every
+// renderer that shows the erasure.
+std::vector<platform::SpriteRenderer*> ErasingLogic::ErasingRenderers() const {
+    const LevelData& level = Level();
+    std::vector<platform::SpriteRenderer*> renderers;
+    for (std::size_t i = 0; i < level.ArrayOfErasingSpriteRenderers.size(); ++i) {
+        platform::SpriteRenderer* renderer = level.ArrayOfErasingSpriteRenderers[i].Get();
+        if (!renderer) continue;
+        renderers.push_back(renderer);
         // Only an object with more than two children has its own decoys (child 3).
-        if (renderer.GetObject().ChildCount() <= 2) continue;
+        if (renderer->GetObject().ChildCount() <= 2) continue;
         if (platform::SceneObject* decoys = At(level.NonPlayableErasingObjectsPerIndex, static_cast<std::int32_t>(i)).Get())
             for (platform::SpriteRenderer* decoy : decoys->GetComponentsInChildren<platform::SpriteRenderer>())
-                SetErasingMat(*decoy);
+                renderers.push_back(decoy);
     }
     if (level.NonPlayableErasingObjects)
         for (const auto& decoy : *level.NonPlayableErasingObjects)
-            if (platform::SpriteRenderer* present = decoy.Get()) SetErasingMat(*present);
-    eventManager->erasingEvents.OnLevelStarted.Raise();
-    eventManager->erasingEvents.StartGameSegment.Raise();
+            if (platform::SpriteRenderer* present = decoy.Get()) renderers.push_back(present);
+    return renderers;
+}
+
+// The targets keep the size the screen had at start-up, laid out over the
+// main camera's view: when a window changes shape, the erasing camera takes
+// the main camera's new aspect and every erasing sprite's place on the
+// targets is written again, so the trail still lands where the finger is.
+void ErasingLogic::FollowScreenShape() {
+    if (camForErasing->Aspect() != mainCam_->Aspect()) camForErasing->SetAspect(mainCam_->Aspect());
+    const platform::PixelSize screen{mainCam_->PixelWidth(), mainCam_->PixelHeight()};
+    if (screen == preparedForScreen_ || !Level().DisableWhenErased) return;
+    preparedForScreen_ = screen;
+    for (platform::SpriteRenderer* renderer : ErasingRenderers()) SetPosForShader(*renderer);
 }
 
 void ErasingLogic::SetDefaultMat() {
@@ -227,6 +251,7 @@ void ErasingLogic::ResetData() {
 // [SECTION] Strokes
 
 void ErasingLogic::OnUpdate() {
+    FollowScreenShape();
     if (!dataManager->GameSegment) return;
     const platform::Pointer& pointer = platform::Runtime::Get().GetPointer();
     if (interactableArea->inInteractableArea && pointer.IsHeld()) {

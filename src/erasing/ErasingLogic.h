@@ -111,6 +111,8 @@ private:
     void ReleaseRenderTextures();
     void GetStageData();
     void SetDefaultMat();
+    std::vector<platform::SpriteRenderer*> ErasingRenderers() const;
+    void FollowScreenShape();
     void SetErasingMat(platform::SpriteRenderer& spriteRenderer);
     void SetPosForShader(platform::SpriteRenderer& spriteRenderer);
     void CreateMasks(std::size_t index, const platform::Sprite& erasingSprite);
@@ -174,6 +176,7 @@ private:
     bool wasInPlayableZone_ = false;
     bool isHintActive_ = false;
     bool isHintOnPause_ = false;
+    platform::PixelSize preparedForScreen_;
 };
 
 }  // namespace rubout

@@ -79,7 +79,8 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
 
 void Display::CreateWindowAndContext(const DisplayOptions& options) {
     const PixelSize size = headless_ ? renderSize_ : WindowSizeFor(renderSize_);
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (headless_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     std::string failures;
     for (const ContextRequest& request : {kEs30, kCore33}) {
         RequestContext(request);
@@ -146,9 +147,22 @@ std::vector<InputEvent> Display::PollEvents() {
     std::vector<InputEvent> events;
     if (!window_) return events;
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowWindowSize();
         if (const auto translated = Translate(event)) events.push_back(*translated);
+    }
     return events;
+}
+
+// Headless runs keep the size they were asked for.
+void Display::FollowWindowSize() {
+    if (headless_ || !glDevice_) return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    renderSize_ = {width, height};
+    glDevice_->ResizeFrame(renderSize_);
+    Log::Info("display: the window is now {}x{}", width, height);
 }
 
 std::optional<InputEvent> Display::Translate(const SDL_Event& event) {

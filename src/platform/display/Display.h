@@ -12,7 +12,9 @@
 //     waits for the GPU, so the frame is complete);
 //   - SaveScreenshot: the frame as a PNG file;
 //   - PollEvents: pointer and quit events since the last call, in render
-//     pixels from the top-left corner.
+//     pixels from the top-left corner. A window the player resizes gets a
+//     frame of its new drawable size, so the picture is laid out for its
+//     new shape instead of being stretched.
 // Depends on SDL2, SDL2_image and render/; the header carries no SDL type.
 // Main thread only; one Display at a time (it owns SDL's video subsystem).
 #pragma once
@@ -68,6 +70,7 @@ private:
     Display(PixelSize renderSize, bool headless);
     void CreateWindowAndContext(const DisplayOptions& options);
     std::optional<InputEvent> Translate(const SDL_Event& event);
+    void FollowWindowSize();
     Vec2 WindowToRender(float x, float y) const;
 
     PixelSize renderSize_;

@@ -116,7 +116,9 @@ void Engine::RunFrame() {
     clock.BeginFrame(SecondsSinceStart());
     const std::uint64_t frame = clock.FrameCount() - 1;
 
-    std::vector<PointerEvent> events = input_->Collect(frame, display_->PollEvents());
+    const std::vector<InputEvent> live = display_->PollEvents();
+    input_->SetRenderSize(display_->GetRenderSize());
+    std::vector<PointerEvent> events = input_->Collect(frame, live);
     if (inputSource_) {
         const std::vector<PointerEvent> made = inputSource_->NextEvents();
         events.insert(events.end(), made.begin(), made.end());

@@ -22,6 +22,8 @@ public:
 
     // The pointer events of frame FRAME (0-based); LIVE are the display's.
     std::vector<PointerEvent> Collect(std::uint64_t frame, const std::vector<InputEvent>& live);
+    // The window was resized: positions from now on are on a frame this size.
+    void SetRenderSize(PixelSize size) { renderSize_ = size; }
     bool QuitRequested() const { return quit_; }
     bool IsAway() const { return away_; }
 

@@ -2,6 +2,7 @@
 // shaders (including onto the source itself), read-back order and shader
 // build errors.
 #include "platform/display/Display.h"
+#include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/ShaderError.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,17 @@ struct BrokenShader {
     const char* stage;
     std::string vertex, fragment;
 };
+
+TEST_F(GlRenderDeviceTest, AResizedFrameHasItsNewSizeAndTakesDrawingToItsCorners) {
+    auto& gl = dynamic_cast<GlRenderDevice&>(Device());
+    gl.ResizeFrame({24, 10});
+    EXPECT_EQ(Device().GetFrameSize(), (PixelSize{24, 10}));
+    Device().BeginPass({}, {0, 0, 24, 10}, Color{1, 0, 0, 1});
+    const auto rgba = Device().ReadPixels(Device().GetFrameTarget(), {0, 0, 24, 10});
+    ASSERT_EQ(rgba.size(), 24u * 10u * 4u);
+    EXPECT_EQ(rgba[0], 255) << "top-left";
+    EXPECT_EQ(rgba[rgba.size() - 4], 255) << "bottom-right";
+}
 
 TEST_F(GlRenderDeviceTest, ABrokenShaderThrowsItsNameStageAndDriverLog) {
     const std::string vertex = ReadShader("sprite.vert");

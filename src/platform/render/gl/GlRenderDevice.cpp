@@ -384,6 +384,20 @@ void GlRenderDevice::PresentFrame(PixelSize drawable) {
                       sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
+void GlRenderDevice::ResizeFrame(PixelSize size) {
+    TextureRecord& record = textures_.Get(targets_.Get(frame_).texture);
+    if (size == PixelSize{record.desc.width, record.desc.height}) return;
+    TextureDesc desc = record.desc;
+    desc.width = size.width;
+    desc.height = size.height;
+    ValidateTextureDesc(desc);
+    // The framebuffer keeps the same texture; only its storage is redefined.
+    glBindTexture(GL_TEXTURE_2D, record.name);
+    Upload(desc, std::vector<std::uint8_t>(static_cast<std::size_t>(desc.width) * desc.height * BytesPerPixel(desc.format), 0));
+    record.desc = desc;
+    if (pass_ && pass_->target == frame_) pass_.reset();
+}
+
 void GlRenderDevice::Finish() { glFinish(); }
 
 std::string GlRenderDevice::Describe() const {

@@ -52,6 +52,9 @@ public:
 
     // Scales the frame onto the window's framebuffer of DRAWABLE pixels.
     void PresentFrame(PixelSize drawable);
+    // Gives the frame a new size (its contents start black): the window
+    // changed shape, and the picture is laid out again rather than stretched.
+    void ResizeFrame(PixelSize size);
     // Waits for the GPU, so a headless frame is really done.
     void Finish();
 
