@@ -49,6 +49,15 @@ void ParseSize(CommandLine& line, std::string_view text) {
     line.height = ParseNumber("--size height", text.substr(x + 1), 1, MaxRenderSize);
 }
 
+void ParseSafeArea(CommandLine& line, std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) {
+        throw CommandLineError(fmt::format("--safe-area expects TOP,BOTTOM in pixels such as 90,60, got '{}'", text));
+    }
+    line.safeTop = ParseNumber("--safe-area top", text.substr(0, comma), 0, MaxRenderSize);
+    line.safeBottom = ParseNumber("--safe-area bottom", text.substr(comma + 1), 0, MaxRenderSize);
+}
+
 void ParseScreenshot(CommandLine& line, std::string_view text) {
     const auto colon = text.find(':');
     if (colon == std::string_view::npos) {
@@ -81,6 +90,8 @@ const std::vector<Option>& Options() {
         {"--headless", "", "no window: offscreen GL, silent audio device",
          [](CommandLine& l, std::string_view) { l.headless = true; }},
         {"--size", "WxH", "render size in pixels (default 540x960)", ParseSize},
+        {"--safe-area", "TOP,BOTTOM", "pixels at the top and bottom kept clear of the HUD, as a phone's notch and home bar",
+         ParseSafeArea},
         {"--frames", "N", "quit after N frames",
          [](CommandLine& l, std::string_view v) { l.frames = ParseNumber("--frames", v, 1); }},
         {"--fixed-step", "", "every frame advances every clock by 1/60 s",

@@ -35,6 +35,8 @@ struct CommandLine {
     bool headless = false;
     int width = 540;
     int height = 960;
+    // Pixels a phone keeps for its notch and home bar (--safe-area TOP,BOTTOM).
+    int safeTop = 0, safeBottom = 0;
     std::optional<int> frames;
     bool fixedStep = false;
     std::optional<std::filesystem::path> dataDir;

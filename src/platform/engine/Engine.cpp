@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/engine/EngineContent.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderPass.h"
 #include "platform/ui_content/UiComponents.h"
 #include "platform/text/TextSystem.h"
@@ -59,6 +60,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
         audio_->RecordTo(std::make_unique<FrameRecorder>(dataDir_ / SoundLogFile, frame));
         haptics_->RecordTo(std::make_unique<FrameRecorder>(dataDir_ / HapticsLogFile, frame));
     }
+    Canvas::SetSafeInsets(static_cast<float>(options_.safeTop), static_cast<float>(options_.safeBottom));
     canvas_ = std::make_unique<CanvasRenderPass>(display_->GetDevice(), contentRoot_ / "shaders", &text_->Rasterizer());
 
     content_ = std::make_unique<ContentCatalogue>(std::vector{contentRoot_}, registry_, shared_);

@@ -10,6 +10,7 @@ namespace {
 
 // The design's default render size, until the engine says otherwise.
 PixelSize g_screenSize{540, 960};
+float g_safeTop = 0, g_safeBottom = 0;
 
 // In enable order, which breaks ties between equal sorting orders.
 std::vector<Handle<Canvas>>& EnabledCanvases() {
@@ -46,6 +47,15 @@ bool Canvas::IsRootCanvas() const {
 void Canvas::SetScreenSize(PixelSize size) { g_screenSize = size; }
 
 PixelSize Canvas::ScreenSize() { return g_screenSize; }
+
+void Canvas::SetSafeInsets(float top, float bottom) {
+    g_safeTop = std::max(0.0f, top);
+    g_safeBottom = std::max(0.0f, bottom);
+}
+
+float Canvas::SafeTop() { return g_safeTop; }
+
+float Canvas::SafeBottom() { return g_safeBottom; }
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     auto& enabled = EnabledCanvases();

@@ -53,6 +53,11 @@ public:
 
     static void SetScreenSize(PixelSize size);
     static PixelSize ScreenSize();
+    // Screen pixels at the top and bottom that the device keeps for itself
+    // (a notch, a home bar); SafeAreaAnchor keeps the HUD out of them.
+    static void SetSafeInsets(float top, float bottom);
+    static float SafeTop();
+    static float SafeBottom();
     // The enabled root canvases of every loaded scene, back to front.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 

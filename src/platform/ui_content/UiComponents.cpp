@@ -15,6 +15,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeAreaAnchor.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -166,6 +167,7 @@ void ReadValue(const nlohmann::json& j, FontMaterial& material) {
 void RegisterUiComponents(ComponentRegistry& registry, FontLibrary& fonts) {
     registry.Register<Canvas>("Canvas", ReadCanvas);
     registry.Register<RectTransform>("RectTransform", ReadRectTransform);
+    registry.Register<SafeAreaAnchor>("SafeAreaAnchor");
     registry.Register<CanvasGroup>("CanvasGroup", ReadCanvasGroup);
     registry.Register<Image>("Image", ReadImage);
     registry.Register<TextLabel>("TextLabel", [&fonts](TextLabel& label, const Json& fields, ContentReader& in) {
