@@ -171,5 +171,63 @@ TEST(VisibleCounted, AWinningStrokeLeavesAtMostTwoPercentOfItsObjectOnScreenOnEv
             << "no winning stroke was measured on level " << stage;
 }
 
+// A player's sweep over level 1's cloud in rows a unit apart: the brush
+// (1.2 units) counts every cell, so the release wins, and what the player
+// saw vanish must be the whole cloud too.
+class Sweep : public platform::InputSource {
+public:
+    explicit Sweep(std::function<void()> beforeRelease) : beforeRelease_(std::move(beforeRelease)) {
+        // The cloud at 540x960, eraser positions from the bottom-left; the
+        // eraser rides 50 px (a unit) above the finger.
+        constexpr float left = 110, right = 440, top = 738, bottom = 498, aboveFinger = 50;
+        bool rightward = true;
+        for (float y = top; y >= bottom - 1; y -= 50) {
+            for (int step = 0; step <= 40; ++step) {
+                const float x = rightward ? left + (right - left) * step / 40 : right - (right - left) * step / 40;
+                path_.push_back({x, y - aboveFinger});
+            }
+            rightward = !rightward;
+        }
+    }
+    void Start() { next_ = 0; }
+    std::vector<PointerEvent> NextEvents() override {
+        if (next_ > path_.size()) return {};
+        if (next_ == path_.size()) {
+            beforeRelease_();
+            return {{PointerEvent::Kind::Up, path_[next_++ - 1]}};
+        }
+        const auto kind = next_ == 0 ? PointerEvent::Kind::Down : PointerEvent::Kind::Move;
+        return {{kind, path_[next_++]}};
+    }
+
+private:
+    std::function<void()> beforeRelease_;
+    std::vector<platform::Vec2> path_;
+    std::size_t next_ = static_cast<std::size_t>(-1);
+};
+
+TEST(VisibleCounted, APlayersSweepThatWinsTheCloudLeavesNothingOfItOnScreen) {
+    testing::GameWorld game({});
+    CoverageMeter meter(game);
+    std::optional<Coverage> atRelease;
+    Sweep sweep([&] { atRelease = meter.MeasureStroke(1); });
+    game.Engine().SetInputSource(&sweep);
+    bool won = false;
+    int framesToStart = -1;
+    game.Events().OnGameLoaded.Attach(&sweep, "SweepWatch", [&] {
+        game.Events().erasingEvents.OnLevelStarted.Attach(&sweep, "SweepStart", [&] { framesToStart = 30; });
+        game.Events().erasingEvents.OnLevelWon.Attach(&sweep, "SweepWin", [&] { won = true; });
+    });
+    for (int frame = 0; frame < 1500 && !won; ++frame) {
+        if (framesToStart >= 0 && framesToStart-- == 0) sweep.Start();
+        game.Frame();
+    }
+    ASSERT_TRUE(won) << "rows a unit apart clear every cell of the cloud";
+    ASSERT_TRUE(atRelease.has_value());
+    std::cout << fmt::format("a player's sweep: {:.2f} % of {:.0f} opaque pixels still shown\n", 100 * atRelease->Share(),
+                             atRelease->opaquePixels);
+    EXPECT_LE(atRelease->Share(), 0.02);
+}
+
 }  // namespace
 }  // namespace rubout
