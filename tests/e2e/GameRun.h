@@ -73,6 +73,16 @@ private:
     std::filesystem::path dataDir_;
 };
 
+// The stage addresses of the sequence the built game ships (its copy of
+// content/levels/sequence.json), so tests follow the content as it grows.
+inline std::vector<std::string> ShippedLevels() {
+    const char* build = std::getenv("RUBOUT_BUILD_DIR");
+    std::ifstream in(std::filesystem::path(build ? build : "build") / "content" / "levels" / "sequence.json");
+    std::vector<std::string> levels;
+    for (const auto& level : nlohmann::json::parse(in).at("levels")) levels.push_back(level.get<std::string>());
+    return levels;
+}
+
 // How many distinct colours an image has, capped: a blank frame has one.
 inline std::size_t DistinctColours(const platform::DecodedImage& image, std::size_t cap = 64) {
     std::vector<std::uint32_t> seen;

@@ -35,7 +35,7 @@ TEST(LevelProgress, AFreshInstallationRecordsTheSequenceLengthAndNoCorrection) {
     GameRun game;
     ASSERT_EQ(game.Run("--frames 30"), 0) << game.Output();
     const json settings = game.Settings();
-    EXPECT_EQ(settings.value("SavedLength", -1), 6) << settings;
+    EXPECT_EQ(settings.value("SavedLength", -1), static_cast<int>(ShippedLevels().size())) << settings;
     EXPECT_EQ(settings.value("LevelNumUpdateFix", -1), 0) << settings;
     EXPECT_EQ(settings.value("Level", -1), 0) << settings;
 }
@@ -70,12 +70,13 @@ TEST(LevelProgress, AKillAtAnySavePointOfALapWrapLeavesProgressBeforeOrAfterTheW
 }
 
 TEST(LevelProgress, EveryShippedStageLoadsWithoutAContentError) {
-    for (int level = 0; level < 6; ++level) {
+    const std::vector<std::string> levels = ShippedLevels();
+    for (std::size_t level = 0; level < levels.size(); ++level) {
         GameRun game;
-        game.Write("settings.json", {{"Level", level}, {"SavedLength", 6}});
+        game.Write("settings.json", {{"Level", level}, {"SavedLength", levels.size()}});
         ASSERT_EQ(game.Run("--frames 30"), 0) << game.Output();
         const std::string log = game.Output();
-        const std::string shown = "stage stages/Stage0" + std::to_string(level + 1) + " is on screen";
+        const std::string shown = "stage " + levels[level] + " is on screen";
         EXPECT_NE(log.find(shown), std::string::npos) << "level " << level << ":\n" << log;
         EXPECT_EQ(log.find("[error] LevelManager"), std::string::npos) << "level " << level << ":\n" << log;
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,13 +13,19 @@ namespace {
 
 using nlohmann::json;
 
-TEST(LevelSequence, TheShippedSequenceListsTheSixPlannedStagesInOrder) {
+// The first six teach the game in this order; later stages only append, and
+// each stage is played once a lap.
+TEST(LevelSequence, TheShippedSequenceOpensWithTheSixTeachingStagesAndListsEveryStageOnce) {
     const std::string file = RUBOUT_CONTENT_DIR "/levels/sequence.json";
     const LevelSequence sequence = LevelSequence::FromJson(json::parse(std::ifstream(file)), file);
     std::vector<std::string> addresses;
     for (const auto& level : sequence.levels) addresses.push_back(level->level);
-    EXPECT_EQ(addresses, (std::vector<std::string>{"stages/Stage01", "stages/Stage02", "stages/Stage03",
-                                                   "stages/Stage04", "stages/Stage05", "stages/Stage06"}));
+    const std::vector<std::string> teaching{"stages/Stage01", "stages/Stage02", "stages/Stage03",
+                                            "stages/Stage04", "stages/Stage05", "stages/Stage06"};
+    ASSERT_GE(addresses.size(), teaching.size());
+    EXPECT_TRUE(std::equal(teaching.begin(), teaching.end(), addresses.begin()));
+    const std::set<std::string> distinct(addresses.begin(), addresses.end());
+    EXPECT_EQ(distinct.size(), addresses.size());
 }
 
 TEST(LevelSequence, AnAddressListedTwiceIsOneLevelObjectAtTwoPlaces) {
