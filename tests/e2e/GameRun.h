@@ -78,8 +78,9 @@ private:
 inline std::vector<std::string> ShippedLevels() {
     const char* build = std::getenv("RUBOUT_BUILD_DIR");
     std::ifstream in(std::filesystem::path(build ? build : "build") / "content" / "levels" / "sequence.json");
+    const nlohmann::json sequence = nlohmann::json::parse(in);
     std::vector<std::string> levels;
-    for (const auto& level : nlohmann::json::parse(in).at("levels")) levels.push_back(level.get<std::string>());
+    for (const auto& level : sequence.at("levels")) levels.push_back(level.get<std::string>());
     return levels;
 }
 
