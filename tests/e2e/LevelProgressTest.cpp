@@ -44,11 +44,12 @@ TEST(LevelProgress, AFreshInstallationRecordsTheSequenceLengthAndNoCorrection) {
 // while it wins the last level; whatever save it dies before, the file holds
 // the position before the win or after it, and the next start plays that one.
 TEST(LevelProgress, AKillAtAnySavePointOfALapWrapLeavesProgressBeforeOrAfterTheWin) {
-    const json before = {{"Level", 5}, {"Lap", 0}}, after = {{"Level", 0}, {"Lap", 1}};
+    const int length = static_cast<int>(ShippedLevels().size());
+    const json before = {{"Level", length - 1}, {"Lap", 0}}, after = {{"Level", 0}, {"Lap", 1}};
     bool ranToTheEnd = false;
     for (int killAt = 1; killAt <= 8 && !ranToTheEnd; ++killAt) {
         GameRun game;
-        game.Write("settings.json", {{"Level", 5}, {"Lap", 0}, {"SavedLength", 6}});
+        game.Write("settings.json", {{"Level", length - 1}, {"Lap", 0}, {"SavedLength", length}});
         const int status = game.Run("--autoplay --levels 1", "LD_PRELOAD=" RUBOUT_KILL_SHIM
                                     " RUBOUT_KILL_AT_SETTINGS_RENAME=" + std::to_string(killAt));
         ranToTheEnd = status == 0;
