@@ -1,6 +1,6 @@
 #include "platform/ui/CanvasRaycaster.h"
 
-#include <ranges>
+#include <vector>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasElement.h"
@@ -9,9 +9,15 @@
 namespace platform {
 
 SceneObject* CanvasRaycaster::FindTopMost(Vec2 screen) {
-    for (const Canvas* canvas : Canvas::RootCanvasesInDrawOrder() | std::views::reverse) {
+    // Back to front by reverse iterators: clang cannot use this standard
+    // library's std::views::reverse.
+    const std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+    for (auto canvasIt = canvases.rbegin(); canvasIt != canvases.rend(); ++canvasIt) {
+        const Canvas* canvas = *canvasIt;
         const Vec2 point = screen / canvas->ScaleFactor();
-        for (const CanvasElement& element : CanvasElement::CollectFrom(*canvas) | std::views::reverse) {
+        const std::vector<CanvasElement> elements = CanvasElement::CollectFrom(*canvas);
+        for (auto elementIt = elements.rbegin(); elementIt != elements.rend(); ++elementIt) {
+            const CanvasElement& element = *elementIt;
             if (!element.blocksRaycasts || !element.graphic->RaycastTarget()) continue;
             if (element.frame.rect.Contains(element.frame.localToCanvas.Inverse().Apply(point)))
                 return &element.graphic->GetObject();

@@ -37,7 +37,9 @@ TEST(ScriptedInput, AMalformedLineIsAnErrorNamingItsLineNumber) {
     };
     for (const auto& [script, messagePart] : cases) {
         SCOPED_TRACE(script);
-        EXPECT_THAT(rubout_test::ThrownMessage<ScriptedInputError>([&] { ScriptedInput::Parse(script); }),
+        // A named copy: clang cannot capture a structured binding.
+        const std::string& text = script;
+        EXPECT_THAT(rubout_test::ThrownMessage<ScriptedInputError>([&text] { ScriptedInput::Parse(text); }),
                     ::testing::HasSubstr(messagePart));
     }
 }
