@@ -50,10 +50,18 @@ std::vector<std::string_view> SplitAtSpaces(std::string_view text) {
     return pieces;
 }
 
+// The count and the first few addresses: a remote order may be a million
+// entries long, and the log is written at every start.
 std::string Describe(const LevelSequence& sequence) {
+    constexpr std::size_t Shown = 20;
     std::vector<std::string_view> addresses;
-    for (const auto& level : sequence.levels) addresses.push_back(level->level);
-    return fmt::format("count {}: {}", sequence.levels.size(), fmt::join(addresses, ", "));
+    for (const auto& level : sequence.levels) {
+        if (addresses.size() == Shown) break;
+        addresses.push_back(level->level);
+    }
+    const std::size_t more = sequence.levels.size() - addresses.size();
+    return fmt::format("count {}: {}{}", sequence.levels.size(), fmt::join(addresses, ", "),
+                       more > 0 ? fmt::format(" and {} more", more) : "");
 }
 
 }  // namespace

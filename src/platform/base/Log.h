@@ -5,6 +5,12 @@
 // failures of routines, content and notification handlers end up there.
 //
 //   Log::Info("stage {} loaded", address);   // fmt syntax
+//   Log::Error("bad key '{}'", Log::Clip(key));  // a value from outside
+//
+// The log cannot grow without bound: a value from outside goes in through
+// Clip, a line longer than MaxLineBytes is cut (saying how long it was), and
+// once log.txt passes MaxFileBytes it becomes log.txt.1 (replacing the one
+// before) and a fresh log.txt begins, so at most two files are kept.
 //
 // One message is one line: control characters in a message (a newline in a
 // value read from a file, say) are written escaped ("\n", "\x1b"), so no
@@ -13,6 +19,7 @@
 // Thread-safe: content loads log from the worker thread.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fmt/format.h>
 #include <string>
@@ -31,6 +38,12 @@ public:
     static void CloseFile();
 
     static void Write(LogLevel level, std::string_view message);
+
+    static constexpr std::size_t MaxValueBytes = 200;
+    static constexpr std::size_t MaxLineBytes = 4096;
+    static constexpr std::uintmax_t MaxFileBytes = 4u << 20;
+    // VALUE, or its first MaxValueBytes and how long it was.
+    static std::string Clip(std::string_view value);
 
     template <class... Args>
     static void Debug(fmt::format_string<Args...> fmt, Args&&... args) {
