@@ -1,12 +1,13 @@
 #include "GameAssets.h"
 
-#include <fstream>
+#include <fmt/format.h>
 
 #include "core/CoreComponents.h"
 #include "core/StageComponents.h"
 #include "decorations/DecorationComponents.h"
 #include "erasing/ErasingComponents.h"
 #include "erasing/ErasingUi.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/text/TextSystem.h"
 #include "services/OrvexApp.h"
@@ -21,10 +22,10 @@ constexpr const char* SequenceFile = "levels/sequence.json";
 // The object of the erasing screen's next button, which the autoplayer taps.
 constexpr const char* NextButtonObject = "NextButton";
 
-std::unique_ptr<LevelSequence> ReadSequence(std::filesystem::path file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    return std::make_unique<LevelSequence>(LevelSequence::FromJson(nlohmann::json::parse(in), SequenceFile));
+std::unique_ptr<LevelSequence> ReadSequence(const std::filesystem::path& file) {
+    const platform::JsonParse parsed = platform::ReadJsonFile(file);
+    if (!parsed.Ok()) throw std::runtime_error(fmt::format("level sequence {} {}", file.string(), parsed.error));
+    return std::make_unique<LevelSequence>(LevelSequence::FromJson(parsed.document, SequenceFile));
 }
 
 }  // namespace

@@ -4,10 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
+
+#include "platform/base/FileRead.h"
+#include "platform/base/Log.h"
 
 namespace platform {
 namespace {
@@ -41,7 +42,7 @@ std::optional<PointerEventKind> ParseKind(std::string_view word) {
 
 [[noreturn]] void Fail(int lineNumber, std::string_view line, std::string_view problem) {
     throw ScriptedInputError(fmt::format("line {}: {} in '{}' (expected 'FRAME down|move|up X Y')",
-                                         lineNumber, problem, line));
+                                         lineNumber, problem, Log::Clip(line)));
 }
 
 ScriptedPointerEvent ParseEvent(int lineNumber, std::string_view line, const std::vector<std::string_view>& words) {
@@ -79,11 +80,10 @@ std::vector<ScriptedPointerEvent> ScriptedInput::Parse(std::string_view text) {
 }
 
 std::vector<ScriptedPointerEvent> ScriptedInput::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ScriptedInputError(fmt::format("cannot read input file {}", file.string()));
-    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const FileRead read = ReadRegularFile(file);
+    if (!read.Ok()) throw ScriptedInputError(fmt::format("cannot read input file {}: it {}", file.string(), read.error));
     try {
-        return Parse(text);
+        return Parse(read.bytes);
     } catch (const ScriptedInputError& error) {
         throw ScriptedInputError(fmt::format("{}: {}", file.string(), error.what()));
     }

@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "platform/base/JsonText.h"
 #include "platform/content/ContentError.h"
 
 namespace platform {
@@ -18,22 +16,25 @@ void CollectFrom(const nlohmann::json& j, std::vector<std::string>& out) {
     }
 }
 
+// Sounds are the largest files we ship, well under this.
+constexpr std::size_t MaxContentFileBytes = 64u << 20;
+
 }  // namespace
 
 AssetData AssetData::Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(fmt::format("{}: the file cannot be opened", path));
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    // On the worker a pipe may be waited for: no frame waits with it.
+    const FileRead read = ReadRegularFile(file, {.maxBytes = MaxContentFileBytes, .waitForPipes = true});
+    if (!read.Ok()) throw ContentError(fmt::format("{}: the file {}", path, read.error));
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(read.bytes.data()),
+                                              read.bytes.size());
 
     AssetData data;
     data.file_ = file;
     const std::string extension = file.extension().string();
     if (extension == ".json") {
-        try {
-            data.content_ = nlohmann::json::parse(bytes.begin(), bytes.end());
-        } catch (const nlohmann::json::parse_error& e) {
-            throw ContentError(fmt::format("{}: broken JSON: {}", path, e.what()));
-        }
+        JsonParse parsed = ParseJson(read.bytes);
+        if (!parsed.Ok()) throw ContentError(fmt::format("{}: broken JSON: the file {}", path, parsed.error));
+        data.content_ = std::move(parsed.document);
     } else if (extension == ".png" || extension == ".svg") {
         try {
             data.content_ = ImageDecoder::DecodeBytes(bytes, path);
@@ -47,7 +48,7 @@ AssetData AssetData::Read(std::string path, const std::filesystem::path& file, c
             throw ContentError(fmt::format("{}: {}", path, e.what()));
         }
     } else {
-        data.content_ = std::move(bytes);
+        data.content_ = std::vector<std::uint8_t>(bytes.begin(), bytes.end());
     }
     data.path_ = std::move(path);
     return data;

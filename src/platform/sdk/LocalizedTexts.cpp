@@ -1,10 +1,10 @@
 #include "platform/sdk/LocalizedTexts.h"
 
-#include <fstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -17,18 +17,12 @@ std::filesystem::path TableFile(const std::filesystem::path& contentRoot, std::s
 // The strings of FILE; what is broken is reported and left out.
 LocalizedTexts::Table ReadTable(const std::filesystem::path& file) {
     LocalizedTexts::Table table;
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("localized texts {}: cannot be opened", file.string());
+    const JsonParse parsed = ReadJsonFile(file);
+    if (!parsed.Ok()) {
+        Log::Error("localized texts {} {}", file.string(), parsed.error);
         return table;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        Log::Error("localized texts {}: not valid JSON (at byte {})", file.string(), error.byte);
-        return table;
-    }
+    const nlohmann::json& document = parsed.document;
     if (!document.is_object()) {
         Log::Error("localized texts {}: expected an object of id -> text", file.string());
         return table;
@@ -37,7 +31,7 @@ LocalizedTexts::Table ReadTable(const std::filesystem::path& file) {
         if (text.is_string()) {
             table.emplace(id, text.get<std::string>());
         } else {
-            Log::Error("localized texts {}: the text of '{}' is not a string", file.string(), id);
+            Log::Error("localized texts {}: the text of '{}' is not a string", file.string(), Log::Clip(id));
         }
     }
     return table;

@@ -1,40 +1,39 @@
 #include "platform/sdk/OrvexSettings.h"
 
-#include <fstream>
 #include <optional>
 #include <system_error>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/net/Ipv4Literal.h"
 
 namespace platform {
 namespace {
 
-// The object in FILE, or none (reported). The parser's own messages quote
-// the text, which may be a secret, so only the byte offset is given.
+// The object in FILE, or none (reported). Messages never quote the text,
+// which may be a secret.
 std::optional<nlohmann::json> ReadObject(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("SDK settings {}: cannot be opened", file.string());
+    JsonParse parsed = ReadJsonFile(file);
+    if (!parsed.Ok()) {
+        Log::Error("SDK settings {} {}", file.string(), parsed.error);
         return std::nullopt;
     }
-    try {
-        nlohmann::json document = nlohmann::json::parse(in);
-        if (document.is_object()) return document;
-        Log::Error("SDK settings {}: expected a JSON object", file.string());
-    } catch (const nlohmann::json::parse_error& error) {
-        Log::Error("SDK settings {}: not valid JSON (at byte {})", file.string(), error.byte);
-    }
+    if (parsed.document.is_object()) return std::move(parsed.document);
+    Log::Error("SDK settings {}: expected a JSON object", file.string());
     return std::nullopt;
 }
 
 void ReadSeconds(const nlohmann::json& rewarded, const char* field, float& value, std::string_view where) {
     const auto found = rewarded.find(field);
     if (found == rewarded.end()) return;
-    if (found->is_number() && found->get<double>() >= 0) {
-        value = found->get<float>();
+    // Checked as a double before narrowing: 1e39 is no float, and a countdown
+    // of infinite seconds cannot be shown.
+    const double seconds = found->is_number() ? found->get<double>() : -1.0;
+    if (seconds >= 0 && seconds <= RewardedSettings::MaxSeconds) {
+        value = static_cast<float>(seconds);
     } else {
-        Log::Error("SDK settings {}: rewarded.{} must be a number of seconds, not negative", where, field);
+        Log::Error("SDK settings {}: rewarded.{} must be a number of seconds from 0 to {}; the default is kept",
+                   where, field, RewardedSettings::MaxSeconds);
     }
 }
 
@@ -105,7 +104,7 @@ OrvexSettings OrvexSettings::FromJson(const nlohmann::json& document, std::strin
                 if (value.is_string()) {
                     settings.keys[name] = value.get<std::string>();
                 } else {
-                    Log::Error("SDK settings {}: keys.{} must be a string", where, name);
+                    Log::Error("SDK settings {}: keys.{} must be a string", where, Log::Clip(name));
                 }
             }
         }

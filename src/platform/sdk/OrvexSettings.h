@@ -20,7 +20,9 @@
 // "every other" load starting with a filled one. A video, once loaded, stays
 // ready until it is shown; the next load starts when it closes. A load that
 // came back empty is retried retrySeconds later. A shown advert runs
-// durationSeconds before it earns its reward.
+// durationSeconds before it earns its reward. Each of the three times is a
+// number of seconds from 0 to MaxSeconds (an hour); one outside that range
+// is reported and its default kept.
 //
 // The connectivity check sends its echo requests to connection.pingAddress,
 // an IPv4 literal. No address is built into the code: the default and the
@@ -51,6 +53,8 @@ namespace platform {
 enum class RewardedFill { Always, Never, EveryOther };
 
 struct RewardedSettings {
+    static constexpr double MaxSeconds = 3600;
+
     float readySeconds = 3;
     RewardedFill fill = RewardedFill::Always;
     float retrySeconds = 30;

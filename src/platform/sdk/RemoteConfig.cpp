@@ -1,5 +1,6 @@
 #include "platform/sdk/RemoteConfig.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/base/Log.h"
@@ -23,7 +24,11 @@ std::optional<std::int32_t> AsInt32(const nlohmann::json& value) {
 // What a value is, in words, without saying what it holds.
 std::string_view KindOf(const nlohmann::json& value) {
     if (value.is_number_integer()) return "an integer beyond 32 bits";
-    if (value.is_number()) return "a fraction";
+    // 1e300 is written like a fraction but is a whole number.
+    if (value.is_number()) {
+        const double number = value.get<double>();
+        return std::isfinite(number) && std::trunc(number) == number ? "a whole number beyond 32 bits" : "a fraction";
+    }
     if (value.is_boolean()) return "a boolean";
     if (value.is_array()) return "a list";
     if (value.is_object()) return "an object";
@@ -46,7 +51,7 @@ RemoteConfig RemoteConfig::FromJson(const nlohmann::json& document, std::string_
             config.values_.emplace(key, *number);
         } else {
             Log::Error("remote configuration {}: '{}' is {}, expected a 32-bit integer or a string; ignored", origin,
-                       key, KindOf(value));
+                       Log::Clip(key), KindOf(value));
         }
     }
     return config;
@@ -54,8 +59,8 @@ RemoteConfig RemoteConfig::FromJson(const nlohmann::json& document, std::string_
 
 nlohmann::json RemoteConfig::ToJson() const {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&document, &entry](const auto& held) { document[entry.first] = held; }, entry.second);
     }
     return document;
 }
@@ -78,7 +83,8 @@ std::optional<std::string> RemoteConfig::GetString(std::string_view key) const {
 
 void RemoteConfig::ReportKindMismatch(std::string_view key, std::string_view expected) const {
     if (!reportedMismatches_.emplace(key).second) return;
-    Log::Error("remote configuration: '{}' is not {} as the game expects; read as absent", key, expected);
+    Log::Error("remote configuration: '{}' is not {} as the game expects; read as absent", Log::Clip(key),
+               expected);
 }
 
 }  // namespace platform

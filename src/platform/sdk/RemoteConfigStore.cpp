@@ -3,6 +3,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -11,19 +12,13 @@ namespace {
 // The valid values of FILE, or nothing (reported) when the file cannot be
 // read, is not JSON or is not a JSON object.
 std::optional<RemoteConfig> ReadConfig(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        Log::Error("remote configuration {}: cannot be opened", file.string());
+    // Messages never quote the text, which may be a secret.
+    const JsonParse parsed = ReadJsonFile(file);
+    if (!parsed.Ok()) {
+        Log::Error("remote configuration {} {}", file.string(), parsed.error);
         return std::nullopt;
     }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The parser's own message quotes the text it choked on, which may be a secret.
-        Log::Error("remote configuration {}: not valid JSON (at byte {})", file.string(), error.byte);
-        return std::nullopt;
-    }
+    const nlohmann::json& document = parsed.document;
     if (!document.is_object()) {
         Log::Error("remote configuration {}: expected a JSON object, found {}", file.string(), document.type_name());
         return std::nullopt;
@@ -31,10 +26,12 @@ std::optional<RemoteConfig> ReadConfig(const std::filesystem::path& file) {
     return RemoteConfig::FromJson(document, file.string());
 }
 
+std::filesystem::path TemporaryFor(const std::filesystem::path& remembered) { return remembered.string() + ".tmp"; }
+
 void Remember(const RemoteConfig& config, const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path temporary = file.string() + ".tmp";
+    const std::filesystem::path temporary = TemporaryFor(file);
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << config.ToJson().dump(2) << '\n';
@@ -57,6 +54,9 @@ void Remember(const RemoteConfig& config, const std::filesystem::path& file) {
 RemoteConfig RemoteConfigStore::Load(const std::filesystem::path& dataDir,
                                      const std::optional<std::filesystem::path>& givenFile) {
     const std::filesystem::path remembered = dataDir / FileName;
+    // A run killed while remembering leaves its temporary; nothing reads it.
+    std::error_code staleError;
+    std::filesystem::remove(TemporaryFor(remembered), staleError);
     if (givenFile) {
         if (auto config = ReadConfig(*givenFile)) {
             Remember(*config, remembered);

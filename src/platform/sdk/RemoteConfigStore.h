@@ -6,7 +6,8 @@
 // option the remembered values are used; without either, none. A given file
 // that cannot be read or is not a JSON object is reported and the remembered
 // values are used instead. The remembered file is replaced atomically
-// (temporary file, then rename), so it is always whole.
+// (temporary file, then rename), so it is always whole; a temporary left by
+// a run killed mid-write is removed at the next start.
 //
 // Blocking file work: the SDK runs it on its start-up worker, never on the
 // main thread.

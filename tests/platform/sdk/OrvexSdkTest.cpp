@@ -79,14 +79,31 @@ TEST_F(OrvexSdkStartUp, ANewlyGivenConfigurationReplacesTheRememberedOne) {
 TEST_F(OrvexSdkStartUp, AGivenFileThatIsBrokenIsReportedAndTheRememberedValuesStay) {
     OrvexSdk earlier;
     StartUp(earlier, WriteFile("good.json", R"({"gameplay_zunPromo": 5})"));
-    for (const std::string text : {"{not json", "[1, 2]", "\"1 2 3\""}) {
+    const std::string deep = R"({"x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string("{not json"), std::string("[1, 2]"), std::string("\"1 2 3\""),
+                                    std::string(R"({"gameplay_zunPromo": 1e400})"), deep}) {
+        SCOPED_TRACE(text.substr(0, 40));
         const std::size_t errorsBefore = Log::ErrorCount();
         OrvexSdk sdk;
         StartUp(sdk, WriteFile("broken.json", text));
-        EXPECT_GT(Log::ErrorCount(), errorsBefore) << text;
-        EXPECT_EQ(sdk.GetRemoteConfig().GetInt("gameplay_zunPromo"), 5) << text;
-        EXPECT_EQ(Remembered(), (nlohmann::json{{"gameplay_zunPromo", 5}})) << text;
+        EXPECT_GT(Log::ErrorCount(), errorsBefore);
+        EXPECT_EQ(sdk.GetRemoteConfig().GetInt("gameplay_zunPromo"), 5);
+        EXPECT_EQ(Remembered(), (nlohmann::json{{"gameplay_zunPromo", 5}}));
     }
+    // A folder where the file should be cannot be read: ignored like a missing file.
+    fs::create_directories(root / "folder.json");
+    OrvexSdk sdk;
+    StartUp(sdk, root / "folder.json");
+    EXPECT_EQ(sdk.GetRemoteConfig().GetInt("gameplay_zunPromo"), 5);
+}
+
+TEST_F(OrvexSdkStartUp, ATemporaryLeftByAKilledRunIsRemovedAtStart) {
+    fs::create_directories(dataDir);
+    const fs::path temporary = dataDir / (std::string(RemoteConfigStore::FileName) + ".tmp");
+    std::ofstream(temporary) << "{\"gameplay_zun";
+    OrvexSdk sdk;
+    StartUp(sdk, std::nullopt);
+    EXPECT_FALSE(fs::exists(temporary));
 }
 
 TEST_F(OrvexSdkStartUp, AMissingGivenFileIsReportedAndPlayGoesOnWithoutValues) {

@@ -59,6 +59,9 @@ TEST_F(OrvexSettingsTest, BrokenFieldsAreReportedWithoutTheirValuesAndKeepTheirD
         R"({"connection": {"pingAddress": "localhost"}})", R"({"connection": {"pingAddress": 2130706433}})",
         R"({"connection": "127.0.0.2"})",
         fmt::format(R"({{"keys": {{"APP_SECRET_IOS": "{}"}}, )", Secret),
+        // Beyond a float (and so infinite seconds), beyond a double, beyond an hour.
+        R"({"rewarded": {"durationSeconds": 1e39}})",   R"({"rewarded": {"readySeconds": 1e400}})",
+        R"({"rewarded": {"retrySeconds": 86400}})",
     };
     for (const std::string& text : broken) {
         const std::size_t errorsBefore = Log::ErrorCount();
@@ -70,6 +73,8 @@ TEST_F(OrvexSettingsTest, BrokenFieldsAreReportedWithoutTheirValuesAndKeepTheirD
         EXPECT_EQ(logged.find(Secret), std::string::npos) << text;
         EXPECT_EQ(settings.rewarded.readySeconds, RewardedSettings{}.readySeconds) << text;
         EXPECT_EQ(settings.rewarded.fill, RewardedFill::Always) << text;
+        EXPECT_EQ(settings.rewarded.durationSeconds, RewardedSettings{}.durationSeconds) << text;
+        EXPECT_EQ(settings.rewarded.retrySeconds, RewardedSettings{}.retrySeconds) << text;
         EXPECT_EQ(settings.Key("APP_SECRET_IOS"), "") << text;
         EXPECT_EQ(settings.pingAddress, OrvexSettings::LoopbackAddress) << text;
     }
@@ -85,6 +90,17 @@ TEST_F(OrvexSettingsTest, TheProbedAddressComesFromTheFileAndItsOverlay) {
     EXPECT_EQ(OrvexSettings::Load(fs::path(RUBOUT_SOURCE_DIR) / "content/config/orvex.json").pingAddress,
               "127.0.0.1")
         << "this repository's runs, windowed ones too, only ever probe this machine";
+}
+
+// Merging an overlay nested this deep used to overflow the stack at every start.
+TEST_F(OrvexSettingsTest, AnOverlayNestedTooDeepIsReportedAndTheShippedFileStillHolds) {
+    const fs::path shipped = Write("orvex.json", R"({"rewarded": {"readySeconds": 2}})");
+    const std::string deep = R"({"rewarded": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const fs::path overlay = Write("data-orvex.json", deep);
+    const std::size_t errorsBefore = Log::ErrorCount();
+    const OrvexSettings settings = OrvexSettings::Load(shipped, overlay);
+    EXPECT_GT(Log::ErrorCount(), errorsBefore);
+    EXPECT_EQ(settings.rewarded.readySeconds, 2);
 }
 
 TEST_F(OrvexSettingsTest, TheShippedFileHoldsKeysAndSecretsOfTheRightForm) {

@@ -23,6 +23,15 @@ TEST(RemoteConfig, KeepsIntegersAndStringsAndReportsEveryOtherKindOfValue) {
     EXPECT_EQ(config.GetInt("huge"), 0);
 }
 
+// The kind is all a message says of a value; it must still be the right kind.
+TEST(RemoteConfig, AWholeNumberBeyond32BitsWrittenWithAnExponentIsNotCalledAFraction) {
+    ::testing::internal::CaptureStderr();
+    RemoteConfig::FromJson(json{{"big", 1e300}, {"half", 0.5}}, "test");
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(logged.find("'big' is a whole number beyond 32 bits"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("'half' is a fraction"), std::string::npos) << logged;
+}
+
 TEST(RemoteConfig, ADocumentThatIsNotAnObjectIsReportedAndGivesNoValues) {
     for (const json& document : {json::array({1, 2}), json("text"), json(3)}) {
         const std::size_t errorsBefore = Log::ErrorCount();
