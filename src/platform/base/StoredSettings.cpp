@@ -7,12 +7,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 
 namespace platform {
@@ -102,20 +101,13 @@ void StoredSettings::Changed() {
 
 void StoredSettings::Load() {
     values_.clear();
-    std::error_code error;
-    if (!std::filesystem::exists(file_, error) && !error) return;  // a fresh install
-
-    std::ifstream in(file_, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
-        SetAsideCorruptFile("cannot be read");
+    const JsonParse parsed = ReadJsonFile(file_);
+    if (parsed.missing) return;  // a fresh install
+    if (!parsed.Ok()) {
+        SetAsideCorruptFile(parsed.error);
         return;
     }
-    const auto document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (document.is_discarded()) {
-        SetAsideCorruptFile("is not valid JSON");
-        return;
-    }
+    const nlohmann::json& document = parsed.document;
     if (!document.is_object()) {
         SetAsideCorruptFile("is not a JSON object");
         return;
@@ -124,21 +116,38 @@ void StoredSettings::Load() {
         if (const auto number = AsInt(value)) {
             values_.emplace(key, *number);
         } else {
+            // The kind, never the value: a value may be megabytes long.
             Log::Error("settings: ignoring \"{}\" in {}: a {} is not a 32-bit integer; the file is kept as {}{} "
                        "before it is next written",
-                       key, file_.string(), value.type_name(), FileName, CorruptSuffix);
+                       Log::Clip(key), file_.string(), value.type_name(), FileName, CorruptSuffix);
             KeepFileBeforeNextWrite();
         }
     }
 }
 
 void StoredSettings::SetAsideCorruptFile(std::string_view reason) {
-    std::filesystem::path kept = file_;
-    kept += CorruptSuffix;
+    const std::filesystem::path kept = MakeRoomForKeptFile();
     Log::Error("settings: {} {}; kept as {}, starting from defaults", file_.string(), reason, kept.string());
     std::error_code error;
     std::filesystem::rename(file_, kept, error);
     if (error) Log::Error("settings: cannot set {} aside: {}", file_.string(), error.message());
+}
+
+std::filesystem::path StoredSettings::MakeRoomForKeptFile() const {
+    const auto numbered = [this](int number) {
+        std::filesystem::path path = file_;
+        path += CorruptSuffix;
+        return number == 0 ? path : path += "." + std::to_string(number);
+    };
+    // The oldest beyond KeptCorruptFiles is dropped; it may be a folder or a
+    // FIFO that stood where the file should.
+    std::error_code error;
+    std::filesystem::remove_all(numbered(KeptCorruptFiles - 1), error);
+    for (int number = KeptCorruptFiles - 2; number >= 0; --number) {
+        if (std::filesystem::exists(std::filesystem::symlink_status(numbered(number), error)))
+            std::filesystem::rename(numbered(number), numbered(number + 1), error);
+    }
+    return numbered(0);
 }
 
 void StoredSettings::RemoveStaleTemporaries() const {
@@ -153,10 +162,9 @@ void StoredSettings::RemoveStaleTemporaries() const {
 
 void StoredSettings::KeepCopyOfFile() {
     keepFileBeforeWrite_ = false;
-    std::filesystem::path kept = file_;
-    kept += CorruptSuffix;
     std::error_code error;
     if (!std::filesystem::exists(file_, error)) return;
+    const std::filesystem::path kept = MakeRoomForKeptFile();
     std::filesystem::copy_file(file_, kept, std::filesystem::copy_options::overwrite_existing, error);
     if (error) {
         Log::Error("settings: cannot keep {} as {}: {}", file_.string(), kept.string(), error.message());
@@ -173,7 +181,8 @@ void StoredSettings::Save() {
     for (const auto& [key, value] : values_) document[key] = value;
     const std::string text = document.dump(2) + "\n";
 
-    std::string temporary = file_.string() + std::string(TemporaryMarker) + "XXXXXX";
+    const std::filesystem::path target = SaveTarget();
+    std::string temporary = target.string() + std::string(TemporaryMarker) + "XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         Log::Error("settings: cannot save {}: {}", file_.string(), LastErrorText());
@@ -181,13 +190,22 @@ void StoredSettings::Save() {
     }
     bool saved = WriteAll(fd, text) && ::fsync(fd) == 0;
     saved = ::close(fd) == 0 && saved;
-    saved = saved && std::rename(temporary.c_str(), file_.c_str()) == 0;
+    saved = saved && std::rename(temporary.c_str(), target.c_str()) == 0;
     if (!saved) {
         Log::Error("settings: cannot save {}: {}", file_.string(), LastErrorText());
         ::unlink(temporary.c_str());
         return;
     }
-    SyncFolder(file_.parent_path());
+    SyncFolder(target.parent_path());
+}
+
+std::filesystem::path StoredSettings::SaveTarget() const {
+    // Renaming over a link would replace the link by a plain file and leave
+    // the file it points to behind, stale.
+    std::error_code error;
+    if (!std::filesystem::is_symlink(file_, error)) return file_;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(file_, error);
+    return error ? file_ : target;
 }
 
 }  // namespace platform

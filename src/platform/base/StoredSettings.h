@@ -9,13 +9,17 @@
 // WriteTogether scope, which writes them in a single replace: a crash never
 // leaves half of such a change on disk.
 //
-// Nothing here stops play: a file that cannot be read or parsed is reported
-// at error level, kept as settings.json.corrupt for a human to look at, and
-// the store starts empty; a failed write is reported and the value stays in
-// memory for the rest of the run. A value of the wrong type is reported with
-// its key and left out, and the file as it was is kept as
-// settings.json.corrupt before the first write drops it; callers that find
-// a stored value out of range do the same through KeepFileBeforeNextWrite.
+// Nothing here stops play: a file that cannot be read or parsed (also one
+// nested too deep, a folder or a FIFO in its place) is reported at error
+// level, kept as settings.json.corrupt for a human to look at, and the store
+// starts empty; a failed write is reported and the value stays in memory for
+// the rest of the run. A value of the wrong type is reported with its key
+// and left out, and the file as it was is kept as settings.json.corrupt
+// before the first write drops it; callers that find a stored value out of
+// range do the same through KeepFileBeforeNextWrite. Each kept file moves
+// the ones before to .corrupt.1 and .corrupt.2, so a second fault never
+// overwrites the first. A settings.json that is a symbolic link is written
+// through to its target.
 //
 // Depends on: Log, nlohmann-json, POSIX file calls.
 #pragma once
@@ -31,6 +35,8 @@ class StoredSettings {
 public:
     static constexpr std::string_view FileName = "settings.json";
     static constexpr std::string_view CorruptSuffix = ".corrupt";
+    // settings.json.corrupt, .corrupt.1, .corrupt.2: the newest few broken files.
+    static constexpr int KeptCorruptFiles = 3;
 
     // Until Open is called the store lives in memory only.
     StoredSettings() = default;
@@ -70,7 +76,11 @@ private:
     void RemoveStaleTemporaries() const;
     void Changed();
     void KeepCopyOfFile();
+    // Moves the kept files one number up and returns the free .corrupt path.
+    std::filesystem::path MakeRoomForKeptFile() const;
     void Save();
+    // Where a save goes: settings.json, or the file it links to.
+    std::filesystem::path SaveTarget() const;
 
     std::filesystem::path file_;
     std::map<std::string, int, std::less<>> values_;

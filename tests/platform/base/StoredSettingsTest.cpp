@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,72 @@ TEST(StoredSettings, AnUnreadableFileIsReportedSetAsideAndPlayStartsFromDefaults
         EXPECT_EQ(folder.Read("settings.json.corrupt"), text);
         EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")), (nlohmann::json{{"Level", 1}}));
     }
+}
+
+// Each of these used to stop every start: a crash in the log line, an
+// exception nobody caught, a read error naming no file, a blocked open.
+TEST(StoredSettings, AFileNestedTooDeepOrWithANumberBeyondADoubleIsSetAsideLikeABrokenOne) {
+    const std::string cases[] = {
+        R"({"Level": 3, "Deep": )" + std::string(50000, '[') + std::string(50000, ']') + "}",
+        R"({"Level": 3, "Lap": 1e400})",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(0, 30));
+        TemporaryFolder folder;
+        folder.Write("settings.json", text);
+        const std::size_t errorsBefore = Log::ErrorCount();
+        StoredSettings settings;
+        settings.Open(folder.Path());
+        EXPECT_GT(Log::ErrorCount(), errorsBefore);
+        EXPECT_FALSE(settings.HasKey("Level"));
+        EXPECT_EQ(folder.Read("settings.json.corrupt"), text);
+    }
+}
+
+TEST(StoredSettings, AFolderOrAFifoInPlaceOfTheFileIsSetAsideWithoutBlocking) {
+    for (const bool fifo : {false, true}) {
+        SCOPED_TRACE(fifo ? "fifo" : "folder");
+        TemporaryFolder folder;
+        const auto file = folder.Path() / "settings.json";
+        if (fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_directories(file);
+        }
+        const std::size_t errorsBefore = Log::ErrorCount();
+        StoredSettings settings;
+        settings.Open(folder.Path());
+        EXPECT_GT(Log::ErrorCount(), errorsBefore);
+        settings.SetInt("Level", 2);
+        EXPECT_EQ(nlohmann::json::parse(folder.Read("settings.json")), (nlohmann::json{{"Level", 2}}));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(folder.Path() / "settings.json.corrupt")));
+    }
+}
+
+TEST(StoredSettings, EachNewCorruptionKeepsTheEarlierOnesUpToThree) {
+    TemporaryFolder folder;
+    for (const char* text : {"{1", "{2", "{3", "{4"}) {
+        folder.Write("settings.json", text);
+        StoredSettings settings;
+        settings.Open(folder.Path());
+    }
+    EXPECT_EQ(folder.Read("settings.json.corrupt"), "{4");
+    EXPECT_EQ(folder.Read("settings.json.corrupt.1"), "{3");
+    EXPECT_EQ(folder.Read("settings.json.corrupt.2"), "{2");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "settings.json.corrupt.3"));
+}
+
+TEST(StoredSettings, ASaveThroughASymbolicLinkKeepsTheLinkAndWritesItsTarget) {
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "data");
+    folder.Write("kept.json", R"({"Level": 1})");
+    std::filesystem::create_symlink(folder.Path() / "kept.json", folder.Path() / "data" / "settings.json");
+    StoredSettings settings;
+    settings.Open(folder.Path() / "data");
+    EXPECT_EQ(settings.GetInt("Level"), 1);
+    settings.SetInt("Level", 5);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path() / "data" / "settings.json"));
+    EXPECT_EQ(nlohmann::json::parse(folder.Read("kept.json")), (nlohmann::json{{"Level", 5}}));
 }
 
 TEST(StoredSettings, AValueThatIsNotAnIntegerIsReportedAndOnlyThatKeyIgnored) {
