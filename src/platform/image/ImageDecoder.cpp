@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <fmt/format.h>
-#include <fstream>
-#include <iterator>
 #include <mutex>
+#include <optional>
+#include <string_view>
+
+#include "platform/base/FileRead.h"
 
 namespace platform {
 namespace {
@@ -18,22 +22,138 @@ void InitCodecsOnce() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
+struct DeclaredSize {
+    double width = 0, height = 0;
+};
+
+constexpr std::string_view PngSignature = "\x89PNG\r\n\x1a\n";
+
+bool IsPng(std::string_view bytes) { return bytes.starts_with(PngSignature); }
+
+// PNG's first chunk must be IHDR, whose first eight bytes are the size.
+std::optional<DeclaredSize> PngSize(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") return std::nullopt;
+    const auto bigEndian = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return DeclaredSize{static_cast<double>(bigEndian(16)), static_cast<double>(bigEndian(20))};
+}
+
+// The root element's opening tag: an SVG is XML whose first element is
+// <svg>, perhaps after a byte-order mark, a declaration, comments and blanks.
+std::optional<std::string_view> SvgRootTag(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    for (;;) {
+        const auto start = text.find_first_not_of(" \t\r\n");
+        if (start == std::string_view::npos) return std::nullopt;
+        text.remove_prefix(start);
+        std::string_view close;
+        if (text.starts_with("<?")) {
+            close = "?>";
+        } else if (text.starts_with("<!--")) {
+            close = "-->";
+        } else {
+            break;
+        }
+        const auto end = text.find(close);
+        if (end == std::string_view::npos) return std::nullopt;
+        text.remove_prefix(end + close.size());
+    }
+    if (!text.starts_with("<svg") || text.size() < 5 || std::string_view(" \t\r\n>/").find(text[4]) == std::string_view::npos)
+        return std::nullopt;
+    const auto end = text.find('>');
+    if (end == std::string_view::npos) return std::nullopt;
+    return text.substr(0, end);
+}
+
+// A length attribute of TAG in pixels ("240" or "240px"); other units, a
+// percentage or an absent attribute give nothing.
+std::optional<double> PixelAttribute(std::string_view tag, std::string_view name) {
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        const bool startsWord = at > 0 && std::string_view(" \t\r\n").find(tag[at - 1]) != std::string_view::npos;
+        std::string_view rest = tag.substr(at + name.size());
+        if (!startsWord || !rest.starts_with("=") || rest.size() < 2) continue;
+        const char quote = rest[1];
+        if (quote != '"' && quote != '\'') return std::nullopt;
+        rest.remove_prefix(2);
+        const auto close = rest.find(quote);
+        if (close == std::string_view::npos) return std::nullopt;
+        std::string_view value = rest.substr(0, close);
+        if (value.ends_with("px")) value.remove_suffix(2);
+        double number = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number)) return std::nullopt;
+        return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<DeclaredSize> SvgSize(std::string_view rootTag) {
+    const auto width = PixelAttribute(rootTag, "width");
+    const auto height = PixelAttribute(rootTag, "height");
+    if (!width || !height) return std::nullopt;
+    return DeclaredSize{*width, *height};
+}
+
+void CheckSize(const DeclaredSize& size, std::string_view name) {
+    if (!(size.width >= 1 && size.height >= 1))
+        throw ImageError(fmt::format("image {} has no pixels", name));
+    if (size.width > ImageDecoder::MaxSide || size.height > ImageDecoder::MaxSide)
+        throw ImageError(fmt::format("image {} is larger than {} x {} pixels", name, ImageDecoder::MaxSide,
+                                     ImageDecoder::MaxSide));
+}
+
+SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name) {
+    if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
+        throw ImageError(fmt::format("image {} is too large to decode", name));
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) throw ImageError(fmt::format("cannot read image {}: {}", name, SDL_GetError()));
+    SDL_Surface* surface = nullptr;
+    if (IsPng(text)) {
+        const auto size = PngSize(text);
+        if (!size) {
+            SDL_RWclose(stream);
+            throw ImageError(fmt::format("cannot decode image {}: the PNG has no header", name));
+        }
+        CheckSize(*size, name);
+        surface = IMG_LoadPNG_RW(stream);
+    } else if (const auto root = SvgRootTag(text)) {
+        const auto size = SvgSize(*root);
+        if (!size) {
+            SDL_RWclose(stream);
+            throw ImageError(fmt::format("cannot decode image {}: the SVG gives no width and height in pixels", name));
+        }
+        CheckSize(*size, name);
+        // At the declared size, whatever the rasteriser would make of the file.
+        surface = IMG_LoadSizedSVG_RW(stream, static_cast<int>(std::ceil(size->width)),
+                                      static_cast<int>(std::ceil(size->height)));
+    } else {
+        SDL_RWclose(stream);
+        throw ImageError(fmt::format("cannot decode image {}: neither PNG nor SVG", name));
+    }
+    SDL_RWclose(stream);
+    if (!surface) throw ImageError(fmt::format("cannot decode image {}: {}", name, IMG_GetError()));
+    return surface;
+}
+
 }  // namespace
 
 DecodedImage ImageDecoder::DecodeFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ImageError(fmt::format("cannot open image {}", path.string()));
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return DecodeBytes(bytes, path.string());
+    const FileRead read = ReadRegularFile(path);
+    if (!read.Ok()) throw ImageError(fmt::format("image {} {}", path.string(), read.error));
+    return DecodeBytes({reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()}, path.string());
 }
 
 DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std::string_view name) {
     InitCodecsOnce();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) throw ImageError(fmt::format("cannot read image {}: {}", name, SDL_GetError()));
-    // Loaded without a type hint: SDL_image tells PNG from SVG by content.
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    if (!loaded) throw ImageError(fmt::format("cannot decode image {}: {}", name, IMG_GetError()));
+    SDL_Surface* loaded = DecodeSurface(bytes, name);
+    if (loaded->w <= 0 || loaded->h <= 0) {
+        SDL_FreeSurface(loaded);
+        throw ImageError(fmt::format("image {} has no pixels", name));
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) throw ImageError(fmt::format("cannot convert image {}: {}", name, SDL_GetError()));

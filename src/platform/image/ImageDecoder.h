@@ -6,6 +6,13 @@
 // width and height, authored at 100 px per world unit. Rows come top row
 // first, 4 bytes per pixel, straight (not premultiplied) alpha, matching
 // RenderDevice::CreateTexture. Failures throw ImageError naming the file.
+//
+// Art may come from outside (a data folder, a download), so only the two
+// formats we ship are decoded, told apart by their first bytes, not by
+// SDL_image's guess: any other format is refused. The size an image declares
+// (PNG's header, the SVG root's width and height in pixels) is checked before
+// anything is decoded, so a tiny file cannot ask for gigabytes; an image
+// with no pixels, or wider or taller than MaxSide, is refused.
 // Depends on SDL2 and SDL2_image.
 #pragma once
 
@@ -30,6 +37,8 @@ public:
 
 class ImageDecoder {
 public:
+    static constexpr int MaxSide = 4096;
+
     static DecodedImage DecodeFile(const std::filesystem::path& path);
     // NAME only labels errors ("stages/cloud.svg").
     static DecodedImage DecodeBytes(std::span<const std::uint8_t> bytes, std::string_view name);

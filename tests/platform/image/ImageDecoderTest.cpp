@@ -53,5 +53,52 @@ TEST(ImageDecoderTest, FailuresNameTheFile) {
     }
 }
 
+// A PNG signature and header declaring WIDTH x HEIGHT, and nothing after:
+// the size must be refused before any decoder looks further.
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes += std::string("\0\0\0\x0dIHDR", 8);
+    for (const std::uint32_t value : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift & 0xFF);
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
+TEST(ImageDecoderTest, OnlyPngAndSvgOfABoundedDeclaredSizeAreDecoded) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"a bitmap of another format", "BM" + std::string(60, '\0'), "neither PNG nor SVG"},
+        {"a Netpbm file declaring a huge size", "P6\n60000 60000\n255\n", "neither PNG nor SVG"},
+        {"a PNG declaring 100000 x 100000", PngHeader(100000, 100000), "larger than 4096 x 4096"},
+        {"a PNG declaring no width", PngHeader(0, 10), "has no pixels"},
+        {"an SVG declaring 90000 x 90000",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" width="90000" height="90000"><rect width="9" height="9"/></svg>)",
+         "larger than 4096 x 4096"},
+        {"an SVG of no width", R"(<svg xmlns="http://www.w3.org/2000/svg" width="0" height="10"></svg>)",
+         "has no pixels"},
+        {"an SVG without a size", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9e9 9e9"></svg>)",
+         "no width and height"},
+    };
+    for (const auto& c : cases) {
+        try {
+            const DecodedImage image = ImageDecoder::DecodeBytes(Bytes(c.bytes), "art.svg");
+            ADD_FAILURE() << c.what << ": decoded as " << image.width << " x " << image.height;
+        } catch (const ImageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find("art.svg"), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+}
+
+TEST(ImageDecoderTest, AnSvgAfterAnXmlDeclarationAndACommentStillDecodes) {
+    const std::string svg = "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- ours -->\n" + kSvg;
+    const DecodedImage image = ImageDecoder::DecodeBytes(Bytes(svg), "block.svg");
+    EXPECT_EQ(image.width, 20);
+    EXPECT_EQ(image.height, 10);
+}
+
 }  // namespace
 }  // namespace platform
