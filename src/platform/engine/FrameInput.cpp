@@ -1,12 +1,20 @@
 #include "platform/engine/FrameInput.h"
 
+#include <algorithm>
+
 namespace platform {
 
 FrameInput::FrameInput(PixelSize renderSize, std::vector<ScriptedPointerEvent> script)
     : renderSize_(renderSize), script_(std::move(script)) {}
 
 Vec2 FrameInput::FromTopLeft(Vec2 topLeft) const {
-    return {topLeft.x, static_cast<float>(renderSize_.height) - topLeft.y};
+    // A finger is never more than a screen beyond the render area; a position
+    // farther out (a scripted 1e7) is held at that margin, where the float
+    // arithmetic of trails and strokes still behaves.
+    const auto width = static_cast<float>(renderSize_.width), height = static_cast<float>(renderSize_.height);
+    const float x = std::clamp(topLeft.x, -width, 2 * width);
+    const float y = std::clamp(topLeft.y, -height, 2 * height);
+    return {x, height - y};
 }
 
 std::vector<PointerEvent> FrameInput::Collect(std::uint64_t frame, const std::vector<InputEvent>& live) {

@@ -2,8 +2,10 @@
 // --input script, turned into the runtime's bottom-left-origin positions.
 //
 // Scripted events are delivered on their frame; live events from the window
-// are delivered as they come. A quit request from the window ends the run;
-// IsAway tells whether the player has switched away from the game.
+// are delivered as they come. Positions more than one render size outside
+// the render area are clamped to that margin. A quit request from the window
+// ends the run; IsAway tells whether the player has switched away from the
+// game.
 #pragma once
 
 #include <cstdint>

@@ -37,10 +37,16 @@ void ParticleSystem::Simulate(float deltaSeconds) {
         const float length = path.Length();
         const float spacing = 1.0f / rateOverDistance_;
         // The next particle is due SPACING after the previous one, wherever
-        // along this frame's path that falls.
-        float along = spacing - distanceCarry_;
-        for (; along <= length; along += spacing) Emit(lastPosition_ + path * (along / length));
-        distanceCarry_ = length - (along - spacing);
+        // along this frame's path that falls. Counted in whole particles, not
+        // by stepping a float: far from the origin a step of SPACING no
+        // longer changes the float, and no frame emits more than fit.
+        const float first = spacing - distanceCarry_;
+        const double due = length >= first ? std::floor((double{length} - first) / spacing) + 1 : 0;
+        const auto count = static_cast<std::size_t>(std::min<double>(due, static_cast<double>(maxParticles_)));
+        for (std::size_t i = 0; i < count; ++i) Emit(lastPosition_ + path * ((first + spacing * i) / length));
+        // Whatever the count, the carry is the distance since the last due
+        // particle, and always below one spacing.
+        distanceCarry_ = due > 0 ? std::fmod(length - first, spacing) : distanceCarry_ + length;
     }
     lastPosition_ = position;
 

@@ -45,6 +45,22 @@ TEST_F(ParticleSystemTest, DistanceEmissionSpacesParticlesEvenlyAlongThePathAcro
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(Xs()[i], expected[i], 1e-4f);
 }
 
+// Far from the origin a float no longer moves by one spacing: a loop that
+// stepped a float position towards its target never ended there.
+TEST_F(ParticleSystemTest, APathFarFromTheOriginEndsAndEmitsNoMoreThanTheSystemHolds) {
+    particles_.SetRateOverTime(0);
+    particles_.SetRateOverDistance(10);
+    particles_.SetMaxParticles(50);
+    MoveTo(1e7f);
+    particles_.Simulate(kFrame);
+    MoveTo(2e7f);
+    particles_.Simulate(kFrame);
+    EXPECT_EQ(particles_.Particles().size(), 50u);
+    MoveTo(2e7f + 0.25f);
+    particles_.Simulate(kFrame);
+    EXPECT_EQ(particles_.Particles().size(), 50u);
+}
+
 TEST_F(ParticleSystemTest, TimeEmissionTakesTheStartValuesOfItsMomentAndParticlesExpire) {
     particles_.SetRateOverTime(30);  // one every other frame
     particles_.SetStartLifetime(3.5f * kFrame);
