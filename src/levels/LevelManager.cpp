@@ -111,51 +111,69 @@ platform::AsyncRoutine LevelManager::LoadStageRoutine(std::uint64_t generation) 
         platform::Log::Error("LevelManager: the level sequence is empty; no stage to load");
         co_return;
     }
-    {
-        const auto batch = data.WriteTogether();
-        if (data.LevelIndex() > n - 1) data.SetLap(WrapToInt32(std::int64_t{data.Lap()} + 1));
-        data.SetLevelIndex(data.LevelIndex() % n);
-    }
-    const std::optional<std::size_t> entry = EntryFor(data.LevelIndex(), data.Lap());
-    if (!entry) {
-        platform::Log::Error("LevelManager: position {} is outside the level sequence of {}", data.LevelIndex(), n);
-        co_return;
-    }
-    const std::string address = levelSequence[*entry]->level;
-    platform::LoadHandle load = catalogue->LoadAsync(address);
-    _asset = load;
+    // Each attempt either shows a stage or moves the position past a broken
+    // one, so N attempts visit every position once.
+    for (int attempt = 0; attempt < n; ++attempt) {
+        {
+            const auto batch = data.WriteTogether();
+            if (data.LevelIndex() > n - 1) data.SetLap(WrapToInt32(std::int64_t{data.Lap()} + 1));
+            data.SetLevelIndex(data.LevelIndex() % n);
+        }
+        const std::optional<std::size_t> entry = EntryFor(data.LevelIndex(), data.Lap());
+        if (!entry) {
+            platform::Log::Error("LevelManager: position {} is outside the level sequence of {}", data.LevelIndex(),
+                                 n);
+            co_return;
+        }
+        const std::string address = levelSequence[*entry]->level;
+        if (brokenStages_.contains(address)) {
+            LevelNumRaising();
+            continue;
+        }
+        platform::LoadHandle load = catalogue->LoadAsync(address);
+        _asset = load;
 
-    co_await load;
-    if (generation != loadGeneration_) {
-        platform::Log::Info("LevelManager: the load of stage {} was superseded", address);
-        catalogue->Release(load);
-        co_return;
+        co_await load;
+        if (generation != loadGeneration_) {
+            platform::Log::Info("LevelManager: the load of stage {} was superseded", address);
+            catalogue->Release(load);
+            co_return;
+        }
+        if (!load.Succeeded()) {
+            platform::Log::Error("LevelManager: stage {}: the template did not load ({}); the stage is left out",
+                                 address, load.Error());
+            Release();
+        } else if (const std::optional<std::string> fault = CreateStage()) {
+            platform::Log::Error("LevelManager: stage {}: {}; the stage is left out", address, *fault);
+        } else {
+            platform::Log::Info("LevelManager: stage {} is on screen for position {} of lap {}", address,
+                                data.LevelIndex(), data.Lap());
+            eventManager->erasingEvents.OnLevelLoaded.Raise();
+            co_return;
+        }
+        brokenStages_.insert(address);
+        platform::Log::Warning("LevelManager: stage {} is skipped for the rest of the run", address);
+        LevelNumRaising();
     }
-    if (!load.Succeeded()) {
-        platform::Log::Error("LevelManager: stage {}: the template did not load ({}); the stage is left out", address,
-                             load.Error());
-        Release();
-        co_return;
-    }
-    const auto leaveOut = [&](const std::exception& fault) {
-        platform::Log::Error("LevelManager: stage {}: {}; the stage is left out", address, fault.what());
+    platform::Log::Error("LevelManager: no stage of the level sequence loads; nothing to play");
+}
+
+std::optional<std::string> LevelManager::CreateStage() {
+    const auto leaveOut = [this](const std::exception& fault) {
         // Hidden at once so the half-made stage is never drawn; destroyed at the end of the frame.
         if (SceneObject* stage = _currentStage.Get()) stage->SetActive(false);
         DropStage();
+        return std::optional<std::string>(fault.what());
     };
     try {
-        _currentStage = platform::Instantiate(load.Asset());
+        _currentStage = platform::Instantiate(_asset.Asset());
         TransferStageDataToDataManager();
     } catch (const StageContentError& fault) {
-        leaveOut(fault);
-        co_return;
+        return leaveOut(fault);
     } catch (const platform::ContentError& fault) {
-        leaveOut(fault);
-        co_return;
+        return leaveOut(fault);
     }
-    platform::Log::Info("LevelManager: stage {} is on screen for position {} of lap {}", address, data.LevelIndex(),
-                        data.Lap());
-    eventManager->erasingEvents.OnLevelLoaded.Raise();
+    return std::nullopt;
 }
 
 void LevelManager::TransferStageDataToDataManager() {

@@ -23,7 +23,11 @@
 //   - A template that fails to load, or stage content that breaks the stage
 //     conventions (StageConventions, LevelWithLocalizeText), is reported at
 //     error level with the stage's address and the rule; the half-made stage
-//     is taken down and OnLevelLoaded is not raised. The game goes on.
+//     is taken down and OnLevelLoaded is not raised. The game goes on at
+//     once with the next stage of the sequence: the broken one is skipped
+//     for the rest of the run (never loaded again), so the player is never
+//     stuck in front of it. When no stage of the sequence loads, that is
+//     reported once and nothing is shown.
 //
 // Depends on: EventManager, DataManager, ConfigManager, the content
 // catalogue, the scene manager, the routine scheduler.
@@ -32,6 +36,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +82,9 @@ private:
     void OnStageFinished();
     void OnContentUpdate();
     bool WasContentUpdated() const;
+    // Creates the loaded template as the stage on screen; on a fault the
+    // half-made stage is taken down and the fault returned.
+    std::optional<std::string> CreateStage();
     void TransferStageDataToDataManager();
 
     int NumOfLevels() const { return static_cast<int>(levelSequence.size()); }
@@ -94,6 +103,8 @@ private:
     platform::LoadHandle anchor_;
     // The latest load; an older one is stale and ends without a stage.
     std::uint64_t loadGeneration_ = 0;
+    // Stages that failed to load in this run, by address: skipped.
+    std::set<std::string, std::less<>> brokenStages_;
 };
 
 }  // namespace rubout

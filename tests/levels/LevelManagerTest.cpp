@@ -212,7 +212,7 @@ struct BrokenCase {
     const char* rule;
 };
 
-TEST(LevelManagerBrokenContent, ABrokenStageIsReportedByAddressAndRuleAndTheGameGoesOn) {
+TEST(LevelManagerBrokenContent, ABrokenStageIsReportedByAddressAndRuleAndSkippedForTheRestOfTheRun) {
     const BrokenCase cases[] = {
         {"no StageComponent", R"({"name": "Broken", "children": [{"name": "Thing"}]})",
          "the root carries no StageComponent"},
@@ -248,17 +248,35 @@ TEST(LevelManagerBrokenContent, ABrokenStageIsReportedByAddressAndRuleAndTheGame
         world.CaptureLog();
         world.hub.erasingEvents.LoadLevel.Raise();
         world.RunFrames();
-        EXPECT_TRUE(world.Stages().empty()) << c.what << ": the half-made stage is taken down";
-        EXPECT_EQ(world.levelsLoaded, 0) << c.what;
+        EXPECT_EQ(world.Stages(), (std::vector<std::string>{"Good"}))
+            << c.what << ": the half-made stage is taken down and the next one shown";
+        EXPECT_EQ(world.levelsLoaded, 1) << c.what;
+        EXPECT_EQ(world.data.LevelIndex(), 1) << c.what;
         const std::string log = world.LogText();
         EXPECT_NE(log.find("[error] LevelManager: stage stages/Broken: "), std::string::npos) << c.what << "\n" << log;
         EXPECT_NE(log.find(c.rule), std::string::npos) << c.what << "\n" << log;
 
-        world.data.SetLevelIndex(1);
+        // Back at the broken position (the next lap), it is not tried again.
+        world.data.SetLevelIndex(0);
         world.hub.erasingEvents.FinishStage();
         world.RunFrames();
         EXPECT_EQ(world.Stages(), (std::vector<std::string>{"Good"})) << c.what << ": the game goes on";
+        EXPECT_EQ(world.LogText().find("stage stages/Broken: ", log.find("stage stages/Broken: ") + 1),
+                  std::string::npos)
+            << c.what << ": the broken stage was loaded again";
     }
+}
+
+TEST(LevelManagerBrokenContent, ASequenceWhereNoStageLoadsIsReportedOnceAndShowsNothing) {
+    LevelWorld world;
+    world.SetSequence({"stages/Missing", "stages/AlsoMissing"});
+    world.Start();
+    world.CaptureLog();
+    world.hub.erasingEvents.LoadLevel.Raise();
+    world.RunFrames();
+    EXPECT_TRUE(world.Stages().empty());
+    EXPECT_EQ(world.levelsLoaded, 0);
+    EXPECT_NE(world.LogText().find("no stage of the level sequence loads"), std::string::npos) << world.LogText();
 }
 
 TEST(LevelManagerMemory, TwoHundredStagesReturnTheLiveTextureCountToItsStart) {

@@ -5,6 +5,7 @@
 #include "platform/graphics/SceneRenderPass.h"
 #include "platform/graphics/Shader.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -47,6 +48,22 @@ Graphics& Graphics::Get() {
 }
 
 bool Graphics::Exists() { return g_current != nullptr; }
+
+void Graphics::BuildEveryShader() {
+    std::vector<std::filesystem::path> fragments;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(shaderDirectory_, error))
+        if (entry.path().extension() == ".frag") fragments.push_back(entry.path());
+    if (error) throw std::runtime_error(fmt::format("cannot list the shaders in {}", shaderDirectory_.string()));
+    std::sort(fragments.begin(), fragments.end());
+    for (const std::filesystem::path& fragment : fragments) {
+        try {
+            FindShader(fragment.stem().string());
+        } catch (const std::exception& e) {
+            throw std::runtime_error(fmt::format("shader {} does not build: {}", fragment.string(), e.what()));
+        }
+    }
+}
 
 std::shared_ptr<Shader> Graphics::FindShader(const std::string& name) {
     if (const auto found = shaders_.find(name); found != shaders_.end()) return found->second;

@@ -47,6 +47,10 @@ public:
     // Loaded once and kept for the run. Throws ShaderError, or
     // std::runtime_error naming the missing file.
     std::shared_ptr<Shader> FindShader(const std::string& name);
+    // Builds every .frag of the shader folder now, at start-up: a shader that
+    // does not build is fatal (std::runtime_error naming the file) rather
+    // than a level that loads without its material.
+    void BuildEveryShader();
     const std::shared_ptr<Material>& DefaultSpriteMaterial();
 
     RenderTargetPool& Temporaries() { return temporaries_; }

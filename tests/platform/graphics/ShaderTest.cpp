@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#include "platform/base/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -23,6 +26,28 @@ TEST(ShaderTest, EveryShippedFragmentShaderBuilds) {
         ++built;
     }
     EXPECT_GE(built, 2) << "the folder was found";
+}
+
+// A level whose material lost its shader would load unplayable; start-up
+// stops instead, naming the file.
+TEST(ShaderTest, AShaderThatDoesNotBuildStopsStartUpNamingItsFile) {
+    std::unique_ptr<Display> display;
+    try {
+        display = Display::Open({.headless = true, .renderSize = {8, 8}});
+    } catch (const DisplayError&) {
+        GTEST_SKIP() << "no headless GL context";
+    }
+    rubout_test::TemporaryFolder folder;
+    std::filesystem::copy_file(std::filesystem::path(RUBOUT_SHADER_DIR) / "sprite.vert", folder.Path() / "sprite.vert");
+    std::filesystem::copy_file(std::filesystem::path(RUBOUT_SHADER_DIR) / "sprite.frag", folder.Path() / "sprite.frag");
+    folder.Write("broken.frag", "#version 300 es\nthis is not a shader\n");
+    Graphics graphics(display->GetDevice(), folder.Path());
+    try {
+        graphics.BuildEveryShader();
+        ADD_FAILURE() << "a broken shader built";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("broken.frag"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace
