@@ -31,13 +31,16 @@ public:
     ~GameRun() { std::filesystem::remove_all(dataDir_); }
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
+    const std::filesystem::path& Binary() const { return binary_; }
 
     // Runs the game with ARGS after the headless defaults, inside the data
     // folder so relative screenshot paths land there, with ENVIRONMENT
     // ("NAME=value ...") set for it; returns the exit status (128 + the
-    // signal when one killed it).
+    // signal when one killed it). A run still going after ten minutes is
+    // killed (137): a hang fails its test instead of the whole suite.
     int Run(const std::string& args, const std::string& environment = "") {
-        const std::string command = "cd " + dataDir_.string() + " && " + environment + " " + binary_.string() + " --headless --fixed-step --data-dir " + dataDir_.string() +
+        const std::string command = "cd " + dataDir_.string() + " && " + environment + " timeout -s KILL 600 " +
+                                    binary_.string() + " --headless --fixed-step --data-dir " + dataDir_.string() +
                                     " " + args + " > " + (dataDir_ / "stdout.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

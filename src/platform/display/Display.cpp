@@ -1,5 +1,6 @@
 #include "platform/display/Display.h"
 
+#include "platform/base/FileWrite.h"
 #include "platform/base/Log.h"
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/null/NullRenderDevice.h"
@@ -70,6 +71,9 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     // Touches arrive as finger events; SDL's mouse copies of them would
     // double every press.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // SIGINT and SIGTERM are the engine's (StopSignals): SDL's quit event for
+    // them would wait for a frame that may never end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw DisplayError(fmt::format("cannot start SDL video: {}", SDL_GetError()));
     std::unique_ptr<Display> display(new Display(options.renderSize, options.headless));
@@ -138,9 +142,21 @@ void Display::SaveScreenshot(const std::filesystem::path& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), renderSize_.width, renderSize_.height,
                                                               32, renderSize_.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) throw std::runtime_error(fmt::format("screenshot {}: {}", path.string(), SDL_GetError()));
-    const int status = IMG_SavePNG(surface, path.string().c_str());
+    // Encoded in memory, then written with every step checked: SDL's file
+    // stream reports a full disk as success. The buffer holds the pixels
+    // stored uncompressed with room for PNG's framing, more than any PNG of
+    // them needs.
+    std::string png(pixels.size() + static_cast<std::size_t>(renderSize_.height) + (1u << 16), '\0');
+    SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    const int status = memory ? IMG_SavePNG_RW(surface, memory, 0) : -1;
+    const Sint64 encoded = memory ? SDL_RWtell(memory) : -1;
+    if (memory) SDL_RWclose(memory);
     SDL_FreeSurface(surface);
-    if (status != 0) throw std::runtime_error(fmt::format("cannot save screenshot {}: {}", path.string(), IMG_GetError()));
+    if (status != 0 || encoded <= 0)
+        throw std::runtime_error(fmt::format("cannot encode screenshot {}: {}", path.string(), IMG_GetError()));
+    png.resize(static_cast<std::size_t>(encoded));
+    if (const std::string error = WriteWholeFile(path, png); !error.empty())
+        throw std::runtime_error(fmt::format("screenshot {} {}", path.string(), error));
 }
 
 std::vector<InputEvent> Display::PollEvents() {

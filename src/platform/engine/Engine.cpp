@@ -8,6 +8,7 @@
 #include "platform/haptics/HapticsSystem.h"
 #include "platform/base/Log.h"
 #include "platform/content/engine/EngineContent.h"
+#include "platform/engine/StopSignals.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderPass.h"
@@ -36,6 +37,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
       contentRoot_(contentRoot),
       dataDir_(Application::ResolveDataDir(options)),
       dataFolderLock_(dataDir_) {
+    StopSignals::Install();
     std::error_code error;
     std::filesystem::create_directories(dataDir_, error);
     if (error) Log::Error("cannot create the data folder {}: {}", dataDir_.string(), error.message());
@@ -48,6 +50,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     const PixelSize renderSize{options_.width, options_.height};
     display_ = Display::Open({options_.headless, renderSize, "Rubout"});
     graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
+    graphics_->BuildEveryShader();
     text_ = std::make_unique<TextSystem>(contentRoot_, application_.SystemLanguage());
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
     haptics_ = std::make_unique<HapticsSystem>(options_.headless ? HapticsDevice::None : HapticsDevice::Probe);
@@ -108,8 +111,16 @@ int Engine::Run() {
         const std::uint64_t framesDone = runtime_->GetClock().FrameCount();
         if (options_.frames && framesDone >= static_cast<std::uint64_t>(*options_.frames)) break;
         if (input_->QuitRequested()) break;
+        if (StopSignals::Requested()) {
+            Log::Info("stopping: asked to by a signal");
+            break;
+        }
     }
     Log::Info("run ended after {} frames", runtime_->GetClock().FrameCount());
+    if (failedScreenshots_ > 0) {
+        Log::Error("{} screenshot(s) could not be saved", failedScreenshots_);
+        return 1;
+    }
     return 0;
 }
 
@@ -168,6 +179,7 @@ void Engine::TakeScreenshots(std::uint64_t frame) {
             Log::Info("screenshot of frame {} saved to {}", frame, request.file.string());
         } catch (const std::exception& e) {
             Log::Error("screenshot of frame {} failed: {}", frame, e.what());
+            ++failedScreenshots_;
         }
     }
 }

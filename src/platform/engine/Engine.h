@@ -79,8 +79,9 @@ public:
     // be loaded is logged, and the run starts on an empty scene.
     void OpenFirstScene(const std::string& name);
 
-    // Runs frames until the window closes, --frames is reached or Quit().
-    // Returns the process exit status.
+    // Runs frames until the window closes, --frames is reached, Quit() or
+    // SIGINT/SIGTERM. Returns the process exit status: 1 when a screenshot
+    // could not be saved, else 0.
     int Run();
     void Quit() { quitRequested_ = true; }
     // One frame of the run, in the fixed order above; Run calls it until the
@@ -120,6 +121,7 @@ private:
     InputSource* inputSource_ = nullptr;
     bool quitRequested_ = false;
     bool firstFramePresented_ = false;
+    int failedScreenshots_ = 0;
     double lastFrameWall_ = 0;
 };
 
