@@ -30,24 +30,31 @@ std::unique_ptr<LevelSequence> ReadSequence(const std::filesystem::path& file) {
 
 }  // namespace
 
+void GameAssets::RegisterContent(platform::ComponentRegistry& registry, platform::SharedAssets& shared,
+                                 platform::Application& application, platform::ContentCatalogue& catalogue,
+                                 bool debug) {
+    RegisterCoreComponents(registry);
+    RegisterStageComponents(registry, application);
+    RegisterErasingComponents(registry);
+    RegisterErasingHudComponents(registry);
+    RegisterGameUiComponents(registry);
+    RegisterDebugComponents(registry, debug);
+    RegisterServicesComponents(registry);
+    RegisterDecorationComponents(registry);
+    shared.Register<AppManager>("AppManager", appManager_);
+    shared.Register<EventManager>("EventManager", eventManager_);
+    shared.Register<DataManager>("DataManager", dataManager_);
+    shared.Register<OrvexController>("OrvexController", orvexController_);
+    shared.Register<platform::ConsentSource>("Consent", sdk_);
+    shared.Register<ConfigManager>("ConfigManager", configManager_);
+    shared.Register<SoundConfig>("SoundConfig", soundConfig_);
+    shared.Register<platform::SdkInitialization>("OrvexSdk", sdk_);
+    shared.Register<platform::ContentCatalogue>("ContentCatalogue", catalogue);
+}
+
 void GameAssets::Wire(platform::Engine& engine) {
-    RegisterCoreComponents(engine.GetRegistry());
-    RegisterStageComponents(engine.GetRegistry(), engine.GetApplication());
-    RegisterErasingComponents(engine.GetRegistry());
-    RegisterErasingHudComponents(engine.GetRegistry());
-    RegisterGameUiComponents(engine.GetRegistry());
-    RegisterDebugComponents(engine.GetRegistry(), engine.Options().debug);
-    RegisterServicesComponents(engine.GetRegistry());
-    RegisterDecorationComponents(engine.GetRegistry());
-    engine.GetSharedAssets().Register<AppManager>("AppManager", appManager_);
-    engine.GetSharedAssets().Register<EventManager>("EventManager", eventManager_);
-    engine.GetSharedAssets().Register<DataManager>("DataManager", dataManager_);
-    engine.GetSharedAssets().Register<OrvexController>("OrvexController", orvexController_);
-    engine.GetSharedAssets().Register<platform::ConsentSource>("Consent", sdk_);
-    engine.GetSharedAssets().Register<ConfigManager>("ConfigManager", configManager_);
-    engine.GetSharedAssets().Register<SoundConfig>("SoundConfig", soundConfig_);
-    engine.GetSharedAssets().Register<platform::SdkInitialization>("OrvexSdk", sdk_);
-    engine.GetSharedAssets().Register<platform::ContentCatalogue>("ContentCatalogue", engine.GetContent());
+    RegisterContent(engine.GetRegistry(), engine.GetSharedAssets(), engine.GetApplication(), engine.GetContent(),
+                    engine.Options().debug);
     // The device language's texts, a small table read once before the first frame.
     localizedTexts_ = std::make_unique<platform::LocalizedTexts>(
         platform::LocalizedTexts::Load(engine.ContentRoot(), engine.GetApplication().SystemLanguage()));

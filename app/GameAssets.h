@@ -43,6 +43,11 @@ public:
     // the SDK, whose reads went on meanwhile, so that it is initialised on
     // frame 0 every time.
     void OpenLoadingScreen(platform::Engine& engine);
+    // The part of Wire that content reading needs: the game's components
+    // (the debug panel's only when DEBUG) and the managers content names.
+    // The prefab fuzzer reads templates through exactly this registry.
+    void RegisterContent(platform::ComponentRegistry& registry, platform::SharedAssets& shared,
+                         platform::Application& application, platform::ContentCatalogue& catalogue, bool debug);
 
     // The built-in player when the run has --autoplay, else null; tools that
     // pace it (the gallery) feed the engine through it.

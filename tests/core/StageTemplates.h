@@ -8,9 +8,17 @@
 
 namespace rubout::testing {
 
+// A list of one written {Sprite()} is a list for gcc but a copy of the one
+// element for clang; both become the list of it here.
+inline nlohmann::json AsList(nlohmann::json items) {
+    return items.is_array() ? items : nlohmann::json::array({std::move(items)});
+}
+
 inline nlohmann::json Object(std::string name, nlohmann::json components = nlohmann::json::array(),
                              nlohmann::json children = nlohmann::json::array()) {
-    return {{"name", std::move(name)}, {"components", std::move(components)}, {"children", std::move(children)}};
+    return {{"name", std::move(name)},
+            {"components", AsList(std::move(components))},
+            {"children", AsList(std::move(children))}};
 }
 
 inline nlohmann::json Sprite(bool enabled = true) { return {{"type", "SpriteRenderer"}, {"enabled", enabled}}; }

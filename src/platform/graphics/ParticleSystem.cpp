@@ -7,6 +7,16 @@
 #include <numbers>
 
 namespace platform {
+namespace {
+
+// How many particles a frame emits for DUE of them due: never more than the
+// system holds, and none for a NaN that content rates can produce.
+std::size_t EmitCount(double due, std::size_t maxParticles) {
+    if (!(due > 0)) return 0;
+    return due >= static_cast<double>(maxParticles) ? maxParticles : static_cast<std::size_t>(due);
+}
+
+}  // namespace
 
 void ParticleSystem::OnCreated() {
     if (playOnAwake_) Play();
@@ -42,7 +52,7 @@ void ParticleSystem::Simulate(float deltaSeconds) {
         // longer changes the float, and no frame emits more than fit.
         const float first = spacing - distanceCarry_;
         const double due = length >= first ? std::floor((double{length} - first) / spacing) + 1 : 0;
-        const auto count = static_cast<std::size_t>(std::min<double>(due, static_cast<double>(maxParticles_)));
+        const std::size_t count = EmitCount(due, maxParticles_);
         for (std::size_t i = 0; i < count; ++i) Emit(lastPosition_ + path * ((first + spacing * i) / length));
         // Whatever the count, the carry is the distance since the last due
         // particle, and always below one spacing.
@@ -52,7 +62,7 @@ void ParticleSystem::Simulate(float deltaSeconds) {
 
     timeCarry_ += rateOverTime_ * deltaSeconds;
     const float due = std::floor(timeCarry_);
-    for (int i = 0; i < static_cast<int>(due); ++i) Emit(position);
+    for (std::size_t i = 0, count = EmitCount(due, maxParticles_); i < count; ++i) Emit(position);
     timeCarry_ -= due;
 }
 
