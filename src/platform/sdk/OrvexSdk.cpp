@@ -62,6 +62,10 @@ void OrvexSdk::Initialize(Settings settings) {
                                                remoteConfigFile = std::move(settings.remoteConfigFile),
                                                contentRoot = std::move(settings.contentRoot)] {
         std::error_code error;
+        // A run killed while remembering a revocation leaves its temporary.
+        std::filesystem::path staleConsent = dataDir / ConsentFile;
+        staleConsent += ".tmp";
+        std::filesystem::remove(staleConsent, error);
         return StartUp{RemoteConfigStore::Load(dataDir, remoteConfigFile), HouseAdvertArt::Decode(contentRoot),
                        std::filesystem::exists(dataDir / RatePromptFile, error)};
     });

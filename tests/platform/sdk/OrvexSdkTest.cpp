@@ -97,13 +97,14 @@ TEST_F(OrvexSdkStartUp, AGivenFileThatIsBrokenIsReportedAndTheRememberedValuesSt
     EXPECT_EQ(sdk.GetRemoteConfig().GetInt("gameplay_zunPromo"), 5);
 }
 
-TEST_F(OrvexSdkStartUp, ATemporaryLeftByAKilledRunIsRemovedAtStart) {
+TEST_F(OrvexSdkStartUp, TemporariesLeftByAKilledRunAreRemovedAtStart) {
     fs::create_directories(dataDir);
-    const fs::path temporary = dataDir / (std::string(RemoteConfigStore::FileName) + ".tmp");
-    std::ofstream(temporary) << "{\"gameplay_zun";
+    const fs::path temporaries[] = {dataDir / (std::string(RemoteConfigStore::FileName) + ".tmp"),
+                                    dataDir / (std::string(OrvexSdk::ConsentFile) + ".tmp")};
+    for (const fs::path& temporary : temporaries) std::ofstream(temporary) << "{\"half";
     OrvexSdk sdk;
     StartUp(sdk, std::nullopt);
-    EXPECT_FALSE(fs::exists(temporary));
+    for (const fs::path& temporary : temporaries) EXPECT_FALSE(fs::exists(temporary)) << temporary;
 }
 
 TEST_F(OrvexSdkStartUp, AMissingGivenFileIsReportedAndPlayGoesOnWithoutValues) {
