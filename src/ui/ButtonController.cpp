@@ -1,6 +1,7 @@
 #include "ui/ButtonController.h"
 
 #include "platform/runtime/SceneObject.h"
+#include "platform/ui/TextLabel.h"
 
 namespace rubout {
 namespace {
@@ -35,7 +36,7 @@ void ButtonController::Hide() { StartRoutine(TransitionAnim(false), "ButtonContr
 
 void ButtonController::SetStateWithNoAnim(bool enabled) {
     if (platform::Image* image = _image.Get()) {
-        image->SetColor(enabled ? kOpaqueWhite : kTransparentWhite);
+        SetImageColor(enabled ? kOpaqueWhite : kTransparentWhite);
         image->SetRaycastTarget(enabled);
     }
 }
@@ -62,6 +63,16 @@ void ButtonController::Click() {
     if (m_eventManager) m_eventManager->OnUiClickedSound.Raise();
 }
 
+void ButtonController::SetImageColor(platform::Color color) {
+    _image->SetColor(color);
+    // The button's caption is a label below it; it fades with the image.
+    for (platform::TextLabel* label : GetObject().GetComponentsInChildren<platform::TextLabel>(true)) {
+        platform::Color tint = label->GetColor();
+        tint.a = color.a;
+        label->SetColor(tint);
+    }
+}
+
 platform::FrameRoutine ButtonController::TransitionAnim(bool show) {
     // Not hit-testable from the calling frame on, before the fade shows it.
     if (!show) _image->SetRaycastTarget(false);
@@ -69,11 +80,11 @@ platform::FrameRoutine ButtonController::TransitionAnim(bool show) {
         platform::Color color = _image->GetColor();
         if (show ? color.a >= 1 : color.a <= 0) break;
         color.a += show ? kFadeStep : -kFadeStep;
-        _image->SetColor(color);
+        SetImageColor(color);
         co_await platform::NextFrame{};
     }
     // The steps overshoot 1 (or 0) by a hair in float; the end state is exact.
-    _image->SetColor(show ? kOpaqueWhite : kTransparentWhite);
+    SetImageColor(show ? kOpaqueWhite : kTransparentWhite);
     if (show) _image->SetRaycastTarget(true);
     co_await platform::NextFrame{};
 }

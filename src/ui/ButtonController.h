@@ -6,7 +6,8 @@
 // interactable. SetOnOffSprite swaps the target image between two sprites.
 // Show and Hide fade the image on the controller's own object by 0.1 alpha
 // per frame (ten frames either way) and switch whether it can be hit; a hide
-// stops the button taking pointers at once, before the fade.
+// stops the button taking pointers at once, before the fade. The text labels
+// below the object (the button's caption) take the image's alpha with it.
 //
 // Two images take part and may be one: the target image of `m_button`
 // (sprites, press feedback) and the image on the controller's own object
@@ -63,6 +64,7 @@ private:
     void Click();
     platform::FrameRoutine TransitionAnim(bool show);
     void SetPressScale(float scale);
+    void SetImageColor(platform::Color color);
 
     platform::Handle<platform::Image> _image;
 };

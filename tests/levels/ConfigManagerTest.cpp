@@ -130,3 +130,36 @@ TEST_F(RemoteLevelOrder, ZunPromoIsOnForAnyRemoteValueButZeroReadAtEachCall) {
 
 }  // namespace
 }  // namespace rubout
+
+namespace rubout {
+namespace {
+
+TEST(LocalizationStyleChoice, TheDeviceLanguagesSlotPicksTheStyleAndAnUnsetSlotLeavesTheDefault) {
+    std::array<LocalizationStyleConfig, LanguageSlotCount> styles{};
+    LocalizationStyleConfig fallback;
+    struct Case {
+        const char* language;
+        const LocalizationStyleConfig* expected;
+    };
+    const Case cases[] = {
+        {"zh-Hant", &styles[8]}, {"zh_TW", &styles[8]}, {"zh-Hans", &styles[8]}, {"en", &styles[0]},
+        {"sv", &styles[0]},      {"ru", &styles[1]},    {"ko", &styles[9]},      {"ja", &fallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        platform::Application application;
+        application.SetLanguageOverride(c.language);
+        DataManager data;
+        data.defaultLcalizationStyleConfig = &fallback;
+        ConfigManager config;
+        config.dataManager = &data;
+        config.application = &application;
+        for (int slot = 0; slot < LanguageSlotCount; ++slot)
+            if (slot != 7) config.localizationStyleConfig[static_cast<std::size_t>(slot)] = &styles[slot];
+        config.SetLocalizationStyle();
+        EXPECT_EQ(data.LocalizationConfig(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace rubout

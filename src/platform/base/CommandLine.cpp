@@ -111,6 +111,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& l, std::string_view v) { l.levels = ParseNumber("--levels", v, 1); }},
         {"--debug", "", "developer tools: the settings menu's debug button and the level-jump panel",
          [](CommandLine& l, std::string_view) { l.debug = true; }},
+        {"--offline", "", "the device reports no network, as in flight mode",
+         [](CommandLine& l, std::string_view) { l.offline = true; }},
         {"--help", "", "print this help and exit",
          [](CommandLine& l, std::string_view) { l.help = true; }},
     };

@@ -47,6 +47,8 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<int> levels;
     bool debug = false;
+    // The device reports no network, as in flight mode.
+    bool offline = false;
     bool help = false;
 
     friend bool operator==(const CommandLine&, const CommandLine&) = default;

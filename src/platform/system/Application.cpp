@@ -31,6 +31,7 @@ Application::Application() : urlOpener_(std::make_unique<SdlUrlOpener>()) {}
 
 void Application::ApplyLaunchOptions(const CommandLine& options, const std::filesystem::path& dataDir) {
     if (options.language) SetLanguageOverride(*options.language);
+    if (options.offline) SetReachabilityOverride(NetworkReachability::NotReachable);
     if (options.headless) SetUrlOpener(std::make_unique<RecordingUrlOpener>(dataDir / RecordingUrlOpener::FileName));
 }
 

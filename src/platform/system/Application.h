@@ -8,7 +8,7 @@
 // The language is the --lang override when there is one, else the first of
 // the system's preferred locales that maps to a code, else "en". Network
 // reachability looks at the interfaces only and never sends traffic; tests
-// pin it with SetReachabilityOverride. Web addresses go through a UrlOpener:
+// pin it with SetReachabilityOverride, and --offline pins it to none. Web addresses go through a UrlOpener:
 // the system's handler by default, a recorder in headless runs.
 //
 //   platform::Application app;
