@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/TextLabel.h"
 #include "ui/GameUiWorld.h"
 
 namespace rubout {
@@ -147,6 +148,19 @@ TEST_F(ButtonControllerTest, TheOptionalButtonAndImageAreSkippedWhenAbsent) {
         bare.SetStateWithNoAnim(false);
         bare.SetRaycastTarget(false);
     });
+}
+
+TEST_F(ButtonControllerTest, TheCaptionBelowTheButtonFadesWithItsImageAndKeepsItsColour) {
+    platform::SceneObject& caption = own->GetObject().CreateChild("Caption");
+    auto& label = caption.AddComponent<platform::TextLabel>();
+    label.SetColor({1, 0.9f, 0.8f, 1});
+    controller->SetStateWithNoAnim(false);
+    EXPECT_EQ(label.GetColor().a, 0) << "hidden with the button";
+    controller->Show();
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_FLOAT_EQ(label.GetColor().a, own->GetColor().a) << "halfway, as the image";
+    for (int frame = 0; frame < 10; ++frame) Frame();
+    EXPECT_EQ(label.GetColor(), (Color{1, 0.9f, 0.8f, 1}));
 }
 
 }  // namespace
