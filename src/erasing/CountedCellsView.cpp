@@ -9,7 +9,7 @@ namespace rubout {
 namespace {
 
 constexpr platform::TextureDesc kCellTexture{EraseMask::Width, EraseMask::Width, platform::TextureFormat::R8,
-                                             platform::TextureFilter::Point};
+                                             platform::TextureFilter::Linear};
 
 }  // namespace
 
