@@ -7,9 +7,9 @@
 // counts them (dark where cleared, fading back after a cancel; white, as an
 // unset texture reads, where nothing is): hiding those too makes what
 // vanishes on screen exactly what the stroke has counted. The cells are read
-// with linear filtering and a smooth threshold, so a rubbed patch has soft,
-// rounded edges instead of the cells' square steps; a fully cleared object
-// still reads 0 everywhere.
+// with linear filtering, so a rubbed patch has soft edges instead of the
+// cells' square steps, and a cell fading back after a cancel fades evenly;
+// a fully cleared object still reads 0 everywhere.
 // With "_IsHint" set the sprite glows, pulsing with "_AnimatedAlpha"
 // (1 = steady).
 precision mediump float;
@@ -31,8 +31,7 @@ const vec3 kHintGlow = vec3(1.0, 0.86, 0.25);
 void main() {
     vec4 color = texture(_MainTex, v_TexCoord) * v_Color;
     vec2 onMask = mix(_MinPos.xy, _MaxPos.xy, v_TexCoord);
-    float cellsLeft = smoothstep(0.25, 0.75, texture(_CellMask, v_TexCoord).r);
-    float rubbed = max(texture(_MaskTex, onMask).r, 1.0 - cellsLeft);
+    float rubbed = max(texture(_MaskTex, onMask).r, 1.0 - texture(_CellMask, v_TexCoord).r);
     if (_IsHint == 1) color.rgb = mix(color.rgb, kHintGlow, 0.6 * _AnimatedAlpha);
     o_Color = vec4(color.rgb, color.a * (1.0 - rubbed));
 }
