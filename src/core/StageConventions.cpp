@@ -34,6 +34,10 @@ std::vector<StageFault> CheckStageConventions(const platform::SceneObject& stage
         if (auto fault = CheckErasableObject(stageRoot, stage->arrayOfErasingObjects[i], field))
             faults.push_back(std::move(*fault));
     }
+    // The erasing game hides it at the win; without it the screen was left
+    // without HUD or NEXT after an anonymous "empty handle".
+    if (!stage->disableWhenErased)
+        faults.push_back({stageRoot.Path(), "disableWhenErased names no object (the question hidden at the win)"});
     return faults;
 }
 

@@ -4,6 +4,7 @@
 //
 //   - the root carries a StageComponent;
 //   - at least one erasable object, every entry of arrayOfErasingObjects set;
+//   - disableWhenErased names an object (the one hidden at the win);
 //   - each erasable object has a child 0 (shown once it is erased) and one,
 //     two, or at least four children: with more than two, child 2 is hidden
 //     and child 3 holds its own decoys, so exactly three is a half-made object.
@@ -43,7 +44,7 @@ private:
 std::optional<StageFault> CheckErasableObject(const platform::SceneObject& stageRoot,
                                             const platform::Handle<platform::SpriteRenderer>& object,
                                             std::string_view field);
-// All three rules; the StageComponent missing from the root is the only fault then.
+// All the rules; the StageComponent missing from the root is the only fault then.
 std::vector<StageFault> CheckStageConventions(const platform::SceneObject& stageRoot);
 
 }  // namespace rubout

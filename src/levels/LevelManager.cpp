@@ -20,9 +20,12 @@ using platform::SceneObject;
 using platform::SpriteRenderer;
 
 // The sprite renderers of the active objects under ROOT, depth first, ROOT
-// first; a renderer merely switched off on an active object counts.
+// first; a renderer merely switched off on an active object counts. Active
+// means active in the hierarchy: under an inactive parent nothing is seen,
+// so nothing may cancel a stroke.
 std::vector<Handle<SpriteRenderer>> ActiveRenderersUnder(const SceneObject& root) {
     std::vector<Handle<SpriteRenderer>> found;
+    if (!root.ActiveInHierarchy()) return found;
     for (SpriteRenderer* renderer : root.GetComponentsInChildren<SpriteRenderer>()) found.emplace_back(renderer);
     return found;
 }

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "core/EventManager.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/SceneObject.h"
 
 namespace rubout {
 namespace {
@@ -86,6 +89,26 @@ TEST_F(EventHub, FinishStageRaisesOnLevelFinishedBeforeLoadLevel) {
     Record(hub.erasingEvents.OnLevelFinished, "OnLevelFinished");
     hub.erasingEvents.FinishStage();
     EXPECT_EQ(calls, (std::vector<std::string>{"OnLevelFinished", "LoadLevel"}));
+}
+
+struct PopUpStandIn : platform::Component {
+    void OnFinished() {}
+};
+
+// A pop-up destroyed in play while attached used to end every later raise,
+// and the next stage never loaded.
+TEST_F(EventHub, APopUpDestroyedWhileAttachedDoesNotStopTheNextStage) {
+    platform::Runtime runtime;
+    hub.Init();
+    platform::SceneObject& popUp = runtime.Scenes().ActiveScene().CreateRoot("Pop-up");
+    PopUpStandIn& component = popUp.AddComponent<PopUpStandIn>();
+    hub.erasingEvents.OnLevelFinished.Attach(component, &PopUpStandIn::OnFinished);
+    hub.erasingEvents.OnLevelFinished.Attach(&component, "inline", [&component] { component.OnFinished(); });
+    Record(hub.erasingEvents.OnLevelFinished, "OnLevelFinished");
+    Record(hub.erasingEvents.LoadLevel, "LoadLevel");
+    runtime.Scenes().DestroyImmediate(popUp);
+    for (int stage = 0; stage < 2; ++stage) EXPECT_NO_THROW(hub.erasingEvents.FinishStage());
+    EXPECT_EQ(calls, (std::vector<std::string>{"OnLevelFinished", "LoadLevel", "OnLevelFinished", "LoadLevel"}));
 }
 
 TEST_F(EventHub, StartNextStageOnGameLoadedLoadsTheFirstStageOfTheReplacedGroup) {

@@ -177,7 +177,11 @@ struct ConventionCase {
 
 TEST_F(StageContent, StageConventionsNameTheObjectAndTheRuleABrokenStageBreaks) {
     const auto stage = [](json erasables, json children) {
-        return Object("Stage", {{{"type", "StageComponent"}, {"arrayOfErasingObjects", std::move(erasables)}}},
+        children.push_back(Object("Question"));
+        return Object("Stage",
+                      {{{"type", "StageComponent"},
+                        {"arrayOfErasingObjects", std::move(erasables)},
+                        {"disableWhenErased", "Question"}}},
                       std::move(children));
     };
     const ConventionCase cases[] = {
@@ -192,6 +196,9 @@ TEST_F(StageContent, StageConventionsNameTheObjectAndTheRuleABrokenStageBreaks) 
         {"no child 0", stage({"A", "B"}, {Erasable("A", 1), Erasable("B", 0)}), "Stage/B",
          "arrayOfErasingObjects[1] has no child 0"},
         {"three children", stage({"A"}, {Erasable("A", 3)}), "Stage/A", "exactly three children"},
+        {"nothing hidden at the win",
+         Object("Stage", {{{"type", "StageComponent"}, {"arrayOfErasingObjects", {"A"}}}}, {Erasable("A", 1)}), "Stage",
+         "disableWhenErased names no object"},
     };
     for (const ConventionCase& c : cases) {
         const std::vector<StageFault> faults = CheckStageConventions(Build(c.stage));

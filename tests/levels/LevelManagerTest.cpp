@@ -233,6 +233,10 @@ TEST(LevelManagerBrokenContent, ABrokenStageIsReportedByAddressAndRuleAndSkipped
                {"type": "LevelWithLocalizeText", "erasingObjPerLanguage": ["Thing"], "nonPlayObjPerLanguage": ["Thing"]}],
              "children": [{"name": "Thing", "components": [{"type": "SpriteRenderer"}], "children": [{"name": "A"}]}]})",
          "erasingObjPerLanguage has no entry at slot 1 (language \"ru\")"},
+        {"nothing hidden at the win",
+         R"({"name": "Broken", "components": [{"type": "StageComponent", "arrayOfErasingObjects": ["Thing"]}],
+             "children": [{"name": "Thing", "components": [{"type": "SpriteRenderer"}], "children": [{"name": "A"}]}]})",
+         "object 'Broken': disableWhenErased names no object"},
         {"a reference to nothing",
          R"({"name": "Broken", "components": [{"type": "StageComponent", "arrayOfErasingObjects": ["Nowhere"]}]})",
          "the template did not load"},
@@ -284,7 +288,9 @@ TEST(LevelManagerMemory, TwoHundredStagesReturnTheLiveTextureCountToItsStart) {
     for (const char* name : {"Red", "Blue"}) {
         world.Write(std::string("art/") + name + ".svg", testing::kSquareSvg);
         world.WriteStage(name, testing::Object(name,
-                                               {{{"type", "StageComponent"}, {"arrayOfErasingObjects", {"Thing"}}}},
+                                               {{{"type", "StageComponent"},
+                                                 {"arrayOfErasingObjects", {"Thing"}},
+                                                 {"disableWhenErased", "Thing"}}},
                                                {testing::Object("Thing",
                                                                 {{{"type", "SpriteRenderer"},
                                                                   {"sprite", std::string("art/") + name + ".svg"}}},

@@ -129,6 +129,32 @@ TEST_F(StageCopy, AStageWithoutDecoysOrBlocksLeavesThemUnsetAndTheDecoyArraysAsT
     EXPECT_FALSE(data.holdNonPlayOn);
 }
 
+// The decoy root and the block region are active themselves, under a parent
+// that is not: the player sees neither, so neither may cancel a stroke.
+TEST(StageCopyHidden, DecoysAndBlocksUnderAnInactiveParentAreNotTaken) {
+    LevelWorld world;
+    json hidden = testing::Object("Hidden", json::array(),
+                                  {testing::Object("Decoys", {testing::Sprite()}, {testing::Object("Decoy", {testing::Sprite()})}),
+                                   testing::Object("Blocks", json::array(), {testing::Object("Block", {testing::Sprite()})})});
+    hidden["active"] = false;
+    json components = {{{"type", "StageComponent"},
+                        {"arrayOfErasingObjects", {"Thing"}},
+                        {"nonPlayableErasingObjects", "Hidden/Decoys"},
+                        {"blockBounds", "Hidden/Blocks"},
+                        {"disableWhenErased", "Thing"}}};
+    world.WriteStage("Hidden", testing::Object("Hidden", components, {testing::Erasable("Thing", 1), hidden}));
+    world.SetSequence({"stages/Hidden"});
+    world.Start();
+    world.hub.erasingEvents.LoadLevel.Raise();
+    world.RunFrames();
+    ASSERT_EQ(world.levelsLoaded, 1);
+    const LevelData& data = world.data.levelData;
+    ASSERT_TRUE(data.NonPlayableErasingObjects) << "the stage names decoys: the list is set, and empty";
+    EXPECT_EQ(Names(*data.NonPlayableErasingObjects), std::vector<std::string>{});
+    ASSERT_TRUE(data.BlockBounds);
+    EXPECT_EQ(Names(*data.BlockBounds), std::vector<std::string>{});
+}
+
 struct OptionsCase {
     const char* what;
     bool hasAdditionalOptions;
@@ -157,6 +183,7 @@ TEST(StageCopyOptions, AdditionalOptionsRunOnlyWhenTheStageAsksAndThenBeforeAnyt
         }
         json components = {{{"type", "StageComponent"},
                             {"arrayOfErasingObjects", {"Placeholder"}},
+                            {"disableWhenErased", "Placeholder"},
                             {"hasAdditionalOptions", c.hasAdditionalOptions}}};
         if (c.withOptionsComponent)
             components.push_back({{"type", "LevelWithLocalizeText"},

@@ -1,5 +1,7 @@
 #include "platform/runtime/Notification.h"
 
+#include <algorithm>
+
 namespace platform {
 
 void Notification::Attach(const void* target, std::string_view operation, std::function<void()> call) {
@@ -28,10 +30,23 @@ void Notification::Remove(const void* target, const std::string& operation) {
     }
 }
 
+void Notification::DropStaleHandlers() const {
+    if (!handlers_ || std::none_of(handlers_->begin(), handlers_->end(), [](const Handler& h) { return h.IsStale(); }))
+        return;
+    auto next = std::make_shared<HandlerList>(*handlers_);
+    std::erase_if(*next, [](const Handler& h) { return h.IsStale(); });
+    handlers_ = std::move(next);
+}
+
 void Notification::Raise() const {
+    DropStaleHandlers();
     if (!handlers_ || handlers_->empty()) return;
     const std::shared_ptr<const HandlerList> snapshot = handlers_;
-    for (const Handler& handler : *snapshot) handler.call();
+    // A handler may destroy another one's target at once (DestroyImmediate):
+    // that one is skipped now and dropped at the next raise.
+    for (const Handler& handler : *snapshot) {
+        if (!handler.IsStale()) handler.call();
+    }
 }
 
 }  // namespace platform

@@ -9,9 +9,11 @@
 //   attaching or detaching during a raise takes effect from the next raise.
 // - A handler that throws ends the raise; the exception reaches the raiser.
 //
-// A handler bound to a scene object or component holds it by weak handle: if
-// the target is destroyed without detaching, the next raise reaching it fails
-// with EmptyHandleError instead of calling into freed memory.
+// A handler bound to a scene object or component (a method of it, or an
+// inline handler whose target is one) holds it by weak handle: once the
+// target is destroyed the handler is skipped and dropped from the list, so
+// a pop-up destroyed in play without detaching never calls into freed
+// memory nor ends the raise for the handlers after it.
 //
 //   events.OnLevelWon.Attach(*this, &LevelManager::LevelNumRaising);
 //   events.OnLevelWon.Attach(this, "ResetSegment", [this] { ... });  // inline
@@ -20,6 +22,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -33,7 +36,7 @@ class Notification {
 public:
     template <class T>
     void Attach(T& target, void (T::*method)()) {
-        Add({&target, MethodKey(method), Bind(target, method)});
+        Add({&target, MethodKey(method), Bind(target, method), OwnerOf(&target)});
     }
     template <class T>
     void Detach(T& target, void (T::*method)()) {
@@ -42,6 +45,11 @@ public:
 
     // An inline handler: OPERATION names it so that it can be detached again.
     void Attach(const void* target, std::string_view operation, std::function<void()> call);
+    template <class T>
+        requires std::is_base_of_v<Object, T>
+    void Attach(T* target, std::string_view operation, std::function<void()> call) {
+        Add({target, "inline:" + std::string(operation), std::move(call), OwnerOf(target)});
+    }
     void Detach(const void* target, std::string_view operation);
 
     void Raise() const;
@@ -53,6 +61,9 @@ private:
         const void* target;
         std::string operation;
         std::function<void()> call;
+        // Set when the target is a scene object or component.
+        std::optional<Handle<Object>> owner{};
+        bool IsStale() const { return owner && !owner->IsAlive(); }
     };
     using HandlerList = std::vector<Handler>;
 
@@ -61,6 +72,15 @@ private:
         std::string key(sizeof(method), '\0');
         std::memcpy(key.data(), &method, sizeof(method));
         return "method:" + key;
+    }
+
+    template <class T>
+    static std::optional<Handle<Object>> OwnerOf(T* target) {
+        if constexpr (std::is_base_of_v<Object, T>) {
+            return Handle<Object>(static_cast<Object*>(target));
+        } else {
+            return std::nullopt;
+        }
     }
 
     template <class T>
@@ -74,9 +94,11 @@ private:
 
     void Add(Handler handler);
     void Remove(const void* target, const std::string& operation);
+    void DropStaleHandlers() const;
 
-    // Copy-on-write: a raise keeps its own reference to the list it started with.
-    std::shared_ptr<const HandlerList> handlers_;
+    // Copy-on-write: a raise keeps its own reference to the list it started
+    // with. Mutable so that a raise can drop the handlers of destroyed targets.
+    mutable std::shared_ptr<const HandlerList> handlers_;
 };
 
 }  // namespace platform

@@ -92,16 +92,35 @@ struct Listener : Component {
     void Heard() { ++calls; }
 };
 
-TEST(Notification, AHandlerOfADestroyedComponentFailsClearlyInsteadOfCallingFreedMemory) {
+TEST(Notification, HandlersOfADestroyedComponentAreDroppedAndTheOthersStillRun) {
     Runtime runtime;
     Notification n;
     SceneObject& object = runtime.Scenes().ActiveScene().CreateRoot("listener");
     Listener& listener = object.AddComponent<Listener>();
+    SceneObject& other = runtime.Scenes().ActiveScene().CreateRoot("other");
+    Listener& stays = other.AddComponent<Listener>();
     n.Attach(listener, &Listener::Heard);
+    n.Attach(&listener, "inline", [&listener] { ++listener.calls; });
+    n.Attach(stays, &Listener::Heard);
     n.Raise();
-    EXPECT_EQ(listener.calls, 1);
+    EXPECT_EQ(listener.calls, 2);
     runtime.Scenes().DestroyImmediate(object);
-    EXPECT_THROW(n.Raise(), EmptyHandleError);
+    EXPECT_NO_THROW(n.Raise());
+    EXPECT_EQ(stays.calls, 2) << "the handler after the stale ones still runs";
+    EXPECT_EQ(n.HandlerCount(), 1u);
+}
+
+TEST(Notification, AHandlerWhoseTargetAnEarlierHandlerDestroysIsSkipped) {
+    Runtime runtime;
+    Notification n;
+    SceneObject& object = runtime.Scenes().ActiveScene().CreateRoot("listener");
+    Listener& listener = object.AddComponent<Listener>();
+    int after = 0;
+    n.Attach(&runtime, "destroy", [&] { runtime.Scenes().DestroyImmediate(object); });
+    n.Attach(listener, &Listener::Heard);
+    n.Attach(&after, "after", [&after] { ++after; });
+    EXPECT_NO_THROW(n.Raise());
+    EXPECT_EQ(after, 1);
 }
 
 }  // namespace
