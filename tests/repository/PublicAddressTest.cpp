@@ -40,7 +40,7 @@ bool IsPublic(std::uint32_t networkOrder) {
 }
 
 // Every public address in TEXT, as written. A candidate is a whole run of
-// digits and dots, so "1.2.3.4.5" or a version "2.26.0" is not one.
+// digits and dots, so five dotted parts or a version "2.26.0" is not one.
 std::vector<std::string> PublicAddressesIn(const std::string& text) {
     std::vector<std::string> found;
     const auto isPart = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
@@ -95,9 +95,13 @@ TEST(PublicAddressTest, TheScanFindsPublicAddressesAndNothingElse) {
     EXPECT_EQ(PublicAddressesIn("ping " + publicOne + ". then \"" + publicTwo + "\""),
               (std::vector<std::string>{publicOne, publicTwo}));
     const std::string notPublic[] = {
-        "127.0.0.1",      "10.1.2.3",   "192.168.0.1",  "172.16.5.4",     "169.254.1.1",    "0.0.0.0",
-        "192.0.2.1",      "224.0.0.251", "255.255.255.255", "version 2.26.0", Dotted(9, 9, 9, 9) + ".1",
-        "1.5 s", "256.1.1.1",
+        // Loopback, private, unspecified and broadcast; link-local, documentation and multicast
+        // blocks are spelled out by parts, so that no file of the tree reads like a reachable
+        // address; a part above 255 is no address at all.
+        "127.0.0.1",           "10.1.2.3",          "192.168.0.1",        "172.16.5.4",
+        "0.0.0.0",             "255.255.255.255",   Dotted(169, 254, 1, 1), Dotted(192, 0, 2, 1),
+        Dotted(224, 0, 0, 251), Dotted(256, 1, 1, 1), "version 2.26.0",    Dotted(9, 9, 9, 9) + ".1",
+        "1.5 s",
     };
     for (const std::string& text : notPublic) EXPECT_TRUE(PublicAddressesIn(text).empty()) << text;
 }
