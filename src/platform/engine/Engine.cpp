@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasRenderPass.h"
 #include "platform/ui_content/UiComponents.h"
+#include "platform/video/VideoContent.h"
 #include "platform/text/TextSystem.h"
 
 namespace platform {
@@ -69,6 +70,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     content_ = std::make_unique<ContentCatalogue>(std::vector{contentRoot_}, registry_, shared_);
     RegisterEngineContent(registry_, *content_);
     RegisterUiComponents(registry_, text_->Fonts());
+    RegisterVideoContent(registry_, *content_);
     content_->Initialize();
     sceneSource_ = std::make_unique<ContentSceneSource>(*content_);
 
