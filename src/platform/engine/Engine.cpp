@@ -46,7 +46,8 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     Log::Info("data folder {}", dataDir_.string());
 
     settings_.Open(dataDir_);
-    application_.ApplyLaunchOptions(options_, dataDir_);
+    application_.ApplyLaunchOptions(options_, dataDir_,
+                                    Application::WebAddressesFromSettings(contentRoot_ / "config/application.json"));
 
     const PixelSize renderSize{options_.width, options_.height};
     display_ = Display::Open({options_.headless, renderSize, "Rubout"});

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/system/LanguageCode.h"
 #include "platform/system/RecordingUrlOpener.h"
@@ -27,12 +28,29 @@ std::vector<std::string> PreferredLocaleTags() {
 
 }  // namespace
 
-Application::Application() : urlOpener_(std::make_unique<SdlUrlOpener>()) {}
+// Until the launch options say otherwise, nothing leaves the game.
+Application::Application() : urlOpener_(std::make_unique<RecordingUrlOpener>()) {}
 
-void Application::ApplyLaunchOptions(const CommandLine& options, const std::filesystem::path& dataDir) {
+Application::WebAddresses Application::WebAddressesFromSettings(const std::filesystem::path& file) {
+    const JsonParse parsed = ReadJsonFile(file);
+    if (!parsed.Ok()) {
+        Log::Error("build settings {} {}; web addresses are recorded, not opened", file.string(), parsed.error);
+        return WebAddresses::Record;
+    }
+    const auto value = parsed.document.is_object() ? parsed.document.find("webAddresses") : parsed.document.end();
+    const bool system = value != parsed.document.end() && value->is_string() && *value == "system";
+    return system ? WebAddresses::System : WebAddresses::Record;
+}
+
+void Application::ApplyLaunchOptions(const CommandLine& options, const std::filesystem::path& dataDir,
+                                     WebAddresses handling) {
     if (options.language) SetLanguageOverride(*options.language);
     if (options.offline) SetReachabilityOverride(NetworkReachability::NotReachable);
-    if (options.headless) SetUrlOpener(std::make_unique<RecordingUrlOpener>(dataDir / RecordingUrlOpener::FileName));
+    if (handling == WebAddresses::System && !options.headless) {
+        SetUrlOpener(std::make_unique<SdlUrlOpener>());
+    } else {
+        SetUrlOpener(std::make_unique<RecordingUrlOpener>(dataDir / RecordingUrlOpener::FileName));
+    }
 }
 
 const std::string& Application::SystemLanguage() const {

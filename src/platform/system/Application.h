@@ -8,8 +8,12 @@
 // The language is the --lang override when there is one, else the first of
 // the system's preferred locales that maps to a code, else "en". Network
 // reachability looks at the interfaces only and never sends traffic; tests
-// pin it with SetReachabilityOverride, and --offline pins it to none. Web addresses go through a UrlOpener:
-// the system's handler by default, a recorder in headless runs.
+// pin it with SetReachabilityOverride, and --offline pins it to none. Web
+// addresses go through a UrlOpener: a recorder (DATA_DIR/opened_urls.txt)
+// unless the build settings say this is a release
+// (content/config/application.json, {"webAddresses": "system"}) and the run
+// has a window; only then does the system's handler see them, so no run from
+// this repository's settings ever opens a page on the network.
 //
 //   platform::Application app;
 //   app.ApplyLaunchOptions(options, dataDir);
@@ -39,9 +43,16 @@ public:
 
     Application();
 
-    // Takes --lang, and in headless runs swaps the system's URL handler for a
-    // recorder writing to DATA_DIR/opened_urls.txt.
-    void ApplyLaunchOptions(const CommandLine& options, const std::filesystem::path& dataDir);
+    // Who opens web addresses: the recorder, or (a release's windowed runs) the system.
+    enum class WebAddresses { Record, System };
+    // Reads "webAddresses" of the build settings FILE; anything but "system"
+    // (a missing or broken file too, which is logged) means Record.
+    static WebAddresses WebAddressesFromSettings(const std::filesystem::path& file);
+
+    // Takes --lang and --offline, and has web addresses recorded in DATA_DIR/opened_urls.txt
+    // unless HANDLING is System and the run has a window.
+    void ApplyLaunchOptions(const CommandLine& options, const std::filesystem::path& dataDir,
+                            WebAddresses handling = WebAddresses::Record);
 
     int TargetFrameRate() const { return targetFrameRate_; }
     void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }

@@ -10,7 +10,7 @@ RecordingUrlOpener::RecordingUrlOpener(std::optional<std::filesystem::path> file
 
 void RecordingUrlOpener::Open(std::string_view url) {
     opened_.emplace_back(url);
-    Log::Info("not opening {} outside a window; recorded instead", url);
+    Log::Info("not opening {}: recorded instead (opened only by a release build with a window)", url);
     if (!file_) return;
     std::ofstream out(*file_, std::ios::app);
     out << url << '\n' << std::flush;

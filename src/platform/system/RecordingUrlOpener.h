@@ -1,7 +1,8 @@
-// RecordingUrlOpener: the stand-in for the browser in tests and headless runs.
+// RecordingUrlOpener: the stand-in for the browser in tests, headless runs
+// and every run that is not a release's.
 //
 // It remembers every address it is asked to open and, when given a file
-// (DATA_DIR/opened_urls.txt in headless runs), appends one address per line,
+// (DATA_DIR/opened_urls.txt in a game's run), appends one address per line,
 // so an end-to-end test can see that a button would have opened the store.
 //
 // Depends on: UrlOpener, Log.
