@@ -32,6 +32,11 @@ float ClampHalfSize(float value) {
 }  // namespace
 
 EraseMask EraseMask::FromSprite(const std::vector<platform::Color>& pixels, platform::Rect spriteRect) {
+    return FromSamples([&pixels](std::size_t sample) { return pixels[sample].a; }, pixels.size(), spriteRect);
+}
+
+EraseMask EraseMask::FromSamples(const std::function<float(std::size_t)>& alphaAt, std::size_t pixelCount,
+                                 platform::Rect spriteRect) {
     const Vec2 pixelsPerCell{spriteRect.XMax() / static_cast<float>(Width), spriteRect.YMax() / static_cast<float>(Width)};
     const auto stride = static_cast<std::int32_t>(spriteRect.XMax());
     EraseMask mask;
@@ -39,10 +44,10 @@ EraseMask EraseMask::FromSprite(const std::vector<platform::Color>& pixels, plat
         for (std::int32_t column = 0; column < Width; ++column) {
             const std::int32_t sample = static_cast<std::int32_t>(pixelsPerCell.y * static_cast<float>(row)) * stride +
                                         static_cast<std::int32_t>(pixelsPerCell.x * static_cast<float>(column));
-            if (sample < 0 || static_cast<std::size_t>(sample) >= pixels.size())
+            if (sample < 0 || static_cast<std::size_t>(sample) >= pixelCount)
                 throw std::out_of_range(fmt::format("mask cell ({}, {}) samples pixel {} of a texture of {}", column,
-                                                    row, sample, pixels.size()));
-            if (pixels[static_cast<std::size_t>(sample)].a > OpaqueAlpha) {
+                                                    row, sample, pixelCount));
+            if (alphaAt(static_cast<std::size_t>(sample)) > OpaqueAlpha) {
                 mask.cells_[Index(column, row)] = Blue32;
             } else {
                 mask.cells_[Index(column, row)] = White32;

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -40,6 +42,10 @@ public:
     // start at the texture's origin). Throws std::out_of_range when a sample
     // falls outside PIXELS.
     static EraseMask FromSprite(const std::vector<platform::Color>& pixels, platform::Rect spriteRect);
+    // The same, reading only the pixels sampled: ALPHA_AT(i) is the alpha of
+    // pixel i of the PIXEL_COUNT that PIXELS would hold.
+    static EraseMask FromSamples(const std::function<float(std::size_t)>& alphaAt, std::size_t pixelCount,
+                                 platform::Rect spriteRect);
 
     // The cell coordinate (column, row) of world point POS on a sprite
     // placed at SPRITE_POS with SPRITE_SCALE, whose rectangle's centre is

@@ -9,7 +9,7 @@
 //
 //   {"type": "ErasingLogic", "eventManager": "EventManager", "dataManager": "DataManager",
 //    "orvexController": "OrvexController", "camForErasing": "ErasingCamera",
-//    "materialForErasing": "materials/Erasing.json", "materialForCopy": "materials/Copy.json",
+//    "materialForErasing": "materials/Erasing.json", "materialForCopy": "materials/Accumulate.json",
 //    "defaultSpriteMaterial": "materials/Sprite.json", "defaultParticlesMaterial": "materials/Particles.json",
 //    "blackMaterial": "materials/Black.json", "particleForErasingTransform": "EraserParticles",
 //    "particleForErasing": "EraserParticles", "winParticles": "WinParticles", "checkmark": "Checkmark",

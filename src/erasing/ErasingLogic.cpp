@@ -13,6 +13,7 @@
 
 #include "erasing/Tools.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessStats.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/runtime/Runtime.h"
@@ -115,7 +116,6 @@ void ErasingLogic::SetMaterailMainTexture() {
     platform::Material& erasing = Require(materialForErasing.get(), "materialForErasing");
     Require(blackMaterial.get(), "blackMaterial");
     copy.SetTexture(MainTex, mainRenderTexture_);
-    copy.SetTexture(PrevFrame, pointerRenderTexture_);
     erasing.SetTexture(MainTex, mainRenderTexture_);
     erasing.SetTexture(MaskTex, pointerRenderTexture_);
 }
@@ -128,14 +128,21 @@ void ErasingLogic::ReleaseRenderTextures() {
     graphics.Blit(*mainRenderTexture_, mainRenderTexture_.get(), blackMaterial.get());
 }
 
-// The copy material reads the pointer target as "_PrevFrame" while writing
-// it; the device's copy snapshots it first, so the union is never torn.
+// The copy material blends this frame's trail into the pointer target with
+// Max: the union of everything rubbed, without reading the target back.
 void ErasingLogic::OnAfterFrame() {
     if (!mainRenderTexture_) return;
     platform::Graphics::Get().Blit(*mainRenderTexture_, pointerRenderTexture_.get(), materialForCopy.get());
 }
 
-void ErasingLogic::SwitchGameSegmentOn() { dataManager->GameSegment = true; }
+// The start-up and memory figures bench/budgets.sh reads: the first line is
+// "level 1 playable", later ones show what each stage leaves behind.
+void ErasingLogic::SwitchGameSegmentOn() {
+    dataManager->GameSegment = true;
+    platform::Log::Info("strokes on {:.1f} ms after process start, {:.1f} MiB resident",
+                        platform::SecondsSinceProcessStart() * 1000.0,
+                        static_cast<double>(platform::ResidentBytes()) / (1024.0 * 1024.0));
+}
 
 void ErasingLogic::SwitchGameSegmentOff() { dataManager->GameSegment = false; }
 
@@ -220,9 +227,10 @@ void ErasingLogic::SetPosForShader(platform::SpriteRenderer& spriteRenderer) {
 
 void ErasingLogic::CreateMasks(std::size_t index, const platform::Sprite& erasingSprite) {
     const platform::Texture& texture = Require(erasingSprite.GetTexture().get(), "the texture of an object to erase");
-    // The copy is read once: only its pixels are kept, in the mask.
-    const auto mask =
-        std::make_shared<EraseMask>(EraseMask::FromSprite(Tools::DuplicateTexture(texture)->GetPixels(), erasingSprite.GetRect()));
+    // Only the 256 sampled pixels are read back, not a whole copy of the art.
+    Tools::AlphaSampler alpha(texture);
+    const auto mask = std::make_shared<EraseMask>(EraseMask::FromSamples(
+        [&alpha](std::size_t sample) { return alpha.Alpha(sample); }, alpha.PixelCount(), erasingSprite.GetRect()));
     clearPixelsNumArray_[index] = mask->TransparentCount();
     arrayOfMaskPixels_[index] = mask;
 }

@@ -57,7 +57,6 @@ class ErasingLogic : public ErasingModulePart {
 public:
     // The shader properties the game writes.
     static constexpr std::string_view MainTex = "_MainTex";
-    static constexpr std::string_view PrevFrame = "_PrevFrame";
     static constexpr std::string_view MaskTex = "_MaskTex";
     static constexpr std::string_view MinPos = "_MinPos";
     static constexpr std::string_view MaxPos = "_MaxPos";

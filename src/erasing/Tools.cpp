@@ -23,6 +23,30 @@ std::shared_ptr<platform::Texture> Tools::DuplicateTexture(const platform::Textu
     return copy;
 }
 
+Tools::AlphaSampler::AlphaSampler(const platform::Texture& source) {
+    platform::Graphics& graphics = platform::Graphics::Get();
+    const platform::TextureDesc desc{source.Width(), source.Height(), platform::TextureFormat::RGBA8,
+                                     platform::TextureFilter::Linear};
+    copy_ = graphics.Temporaries().Get(desc);
+    graphics.Blit(source, copy_.get());
+}
+
+Tools::AlphaSampler::~AlphaSampler() { platform::Graphics::Get().Temporaries().Release(std::move(copy_)); }
+
+std::size_t Tools::AlphaSampler::PixelCount() const {
+    return static_cast<std::size_t>(copy_->Width()) * static_cast<std::size_t>(copy_->Height());
+}
+
+float Tools::AlphaSampler::Alpha(std::size_t sample) {
+    const auto width = static_cast<std::size_t>(copy_->Width());
+    const auto row = static_cast<std::int32_t>(sample / width);
+    if (row != row_) {
+        rowPixels_ = platform::Graphics::Get().Device().ReadPixels(copy_->TargetId(), {0, row, copy_->Width(), 1});
+        row_ = row;
+    }
+    return rowPixels_[(sample % width) * 4 + 3] / 255.0f;
+}
+
 platform::Vec2 Tools::PointerPos(platform::Vec3 mousePos, const platform::Camera& mainCam) {
     const platform::Vec3 world = mainCam.ScreenToWorldPoint(mousePos);
     return {world.x, world.y + kEraserAboveFinger};

@@ -3,15 +3,20 @@
 // Two pointer-position functions, so the icon and the stroke agree on where
 // the eraser is, the erase zone of an object or decoy (so what the player is
 // shown of a block uses the game's own zones), and the readable texture copy
-// that the object masks are built from. All arithmetic is in 32-bit floats, as the game's is.
+// that the object masks are built from (or just the alpha of the pixels a
+// mask samples, without a whole copy). All arithmetic is in 32-bit floats, as the game's is.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Math.h"
 
 namespace platform {
 class Camera;
+class RenderTarget;
 class Texture;
 }  // namespace platform
 
@@ -22,6 +27,26 @@ public:
     // A processor-readable copy of SOURCE, made on the graphics device, so
     // SOURCE itself need not keep its pixels. The caller owns the copy.
     static std::shared_ptr<platform::Texture> DuplicateTexture(const platform::Texture& source);
+
+    // The alpha of single pixels of a texture, as DuplicateTexture's copy
+    // would read (channels 0-1), drawn on the graphics device once and read
+    // back a row at a time: a 16 x 16 mask reads 16 rows, not the texture.
+    class AlphaSampler {
+    public:
+        explicit AlphaSampler(const platform::Texture& source);
+        ~AlphaSampler();
+        AlphaSampler(const AlphaSampler&) = delete;
+        AlphaSampler& operator=(const AlphaSampler&) = delete;
+
+        std::size_t PixelCount() const;
+        // Pixel SAMPLE, row-major from the bottom row (as GetPixels counts).
+        float Alpha(std::size_t sample);
+
+    private:
+        std::shared_ptr<platform::RenderTarget> copy_;
+        std::int32_t row_ = -1;
+        std::vector<std::uint8_t> rowPixels_;
+    };
 
     // The eraser's world position for a screen position (pixels from the
     // bottom-left): one world unit above the finger, so the finger does not

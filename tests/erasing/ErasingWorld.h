@@ -248,7 +248,8 @@ private:
         logic->camForErasing = erasingCam;
         logic->materialForErasing = MaterialFor("erasing");
         logic->materialForErasing->SetFloat(ErasingLogic::HintAlphaAnimation, 1);
-        logic->materialForCopy = MaterialFor("accumulate");
+        logic->materialForCopy = MaterialFor("copy");
+        logic->materialForCopy->SetBlendMode(platform::BlendMode::Max);
         logic->defaultSpriteMaterial = MaterialFor("sprite");
         logic->defaultParticlesMaterial = MaterialFor("particles");
         logic->blackMaterial = MaterialFor("black");

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/haptics/HapticsSystem.h"
 #include "platform/base/Log.h"
+#include "platform/base/ProcessStats.h"
 #include "platform/content/engine/EngineContent.h"
 #include "platform/engine/StopSignals.h"
 #include "platform/graphics/Graphics.h"
@@ -18,14 +19,6 @@
 
 namespace platform {
 namespace {
-
-// Taken during static initialisation, before main(), so that the start-up
-// time includes everything the process did.
-const auto g_processStart = std::chrono::steady_clock::now();
-
-double SecondsSinceStart() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
-}
 
 std::vector<ScriptedPointerEvent> LoadScript(const CommandLine& options) {
     return options.inputFile ? ScriptedInput::Load(*options.inputFile) : std::vector<ScriptedPointerEvent>{};
@@ -129,7 +122,7 @@ int Engine::Run() {
 
 void Engine::RunFrame() {
     Clock& clock = runtime_->GetClock();
-    clock.BeginFrame(SecondsSinceStart());
+    clock.BeginFrame(SecondsSinceProcessStart());
     const std::uint64_t frame = clock.FrameCount() - 1;
 
     const std::vector<InputEvent> live = display_->PollEvents();
@@ -150,7 +143,7 @@ void Engine::RunFrame() {
     display_->Present();
     if (!firstFramePresented_) {
         firstFramePresented_ = true;
-        Log::Info("first frame presented {:.1f} ms after process start (scene '{}')", SecondsSinceStart() * 1000.0,
+        Log::Info("first frame presented {:.1f} ms after process start (scene '{}')", SecondsSinceProcessStart() * 1000.0,
                   runtime_->Scenes().ActiveScene().Name());
     }
     PaceFrame();
@@ -194,7 +187,7 @@ void Engine::PaceFrame() {
     if (rate <= 0) return;
     const double frameSeconds = 1.0 / rate;
     const double next = lastFrameWall_ + frameSeconds;
-    const double now = SecondsSinceStart();
+    const double now = SecondsSinceProcessStart();
     if (next > now) std::this_thread::sleep_for(std::chrono::duration<double>(next - now));
     lastFrameWall_ = std::max(next, now - frameSeconds);
 }

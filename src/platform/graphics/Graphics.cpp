@@ -82,11 +82,14 @@ const std::shared_ptr<Material>& Graphics::DefaultSpriteMaterial() {
 
 void Graphics::Blit(const Texture& source, RenderTarget* destination, const Material* material) {
     if (!material) {
-        if (!copyMaterial_) copyMaterial_ = std::make_shared<Material>(FindShader("copy"), "Copy");
+        if (!copyMaterial_) {
+            copyMaterial_ = std::make_shared<Material>(FindShader("copy"), "Copy");
+            copyMaterial_->SetBlendMode(BlendMode::None);
+        }
         material = copyMaterial_.get();
     }
     device_.Copy(source.Id(), destination ? destination->TargetId() : device_.GetFrameTarget(),
-                 material->GetShader()->Id(), material->Uniforms());
+                 material->GetShader()->Id(), material->Uniforms(), material->GetBlendMode());
 }
 
 void Graphics::RenderScenes(SceneManager& scenes, float deltaSeconds) {

@@ -56,7 +56,8 @@ public:
     RenderTargetPool& Temporaries() { return temporaries_; }
 
     // Every pixel of DESTINATION (none: the frame) computed by MATERIAL's
-    // shader with SOURCE as "_MainTex"; no material: a plain copy.
+    // shader with SOURCE as "_MainTex", blended as MATERIAL blends; no
+    // material: a plain copy.
     void Blit(const Texture& source, RenderTarget* destination, const Material* material = nullptr);
 
     // The frame's drawing: advances the particle systems by DELTA_SECONDS,

@@ -11,6 +11,7 @@
 #include "platform/runtime/SceneManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace platform {
@@ -32,8 +33,21 @@ std::vector<T*> ActiveInLoadedScenes(SceneManager& scenes) {
 struct BatchKey {
     const Material* material = nullptr;
     TextureId mainTexture;
+    BlendMode blend = BlendMode::Alpha;
     friend bool operator==(const BatchKey&, const BatchKey&) = default;
 };
+
+// Alpha blending draws nothing at vertex alpha 0 (every engine shader
+// scales by it), and the plain sprite shader's opaque art at full alpha
+// simply replaces what is under it: the cheapest draw of all. Other shaders
+// may take alpha away (the erasing one does), so they keep their blend.
+std::optional<BlendMode> BlendFor(const Material& material, const Renderer& renderer, bool plainSprite) {
+    const BlendMode blend = material.GetBlendMode();
+    if (blend != BlendMode::Alpha) return blend;
+    const float alpha = renderer.VertexAlpha();
+    if (alpha <= 0) return std::nullopt;
+    return plainSprite && alpha >= 1 && renderer.OpaqueArt() ? BlendMode::None : BlendMode::Alpha;
+}
 
 }  // namespace
 
@@ -78,8 +92,7 @@ void SceneRenderPass::DrawCamera(const Camera& camera, const std::vector<Rendere
         try {
             ShaderUniforms uniforms = batch.material->Uniforms();
             if (batch.mainTexture) uniforms.SetTexture(RenderDevice::kCopySource, batch.mainTexture);
-            device.DrawQuads(vertices, {batch.material->GetShader()->Id(), &uniforms, viewProjection,
-                                        batch.material->GetBlendMode()});
+            device.DrawQuads(vertices, {batch.material->GetShader()->Id(), &uniforms, viewProjection, batch.blend});
         } catch (const std::exception& e) {
             Log::Error("drawing with material '{}' failed: {}", batch.material->Name(), e.what());
         }
@@ -88,7 +101,11 @@ void SceneRenderPass::DrawCamera(const Camera& camera, const std::vector<Rendere
     for (Renderer* renderer : drawn) {
         renderer->visible_ = true;
         const std::shared_ptr<Material>& own = renderer->GetSharedMaterial();
-        const BatchKey key{own ? own.get() : graphics_.DefaultSpriteMaterial().get(), renderer->MainTextureOverride()};
+        const Material& material = own ? *own : *graphics_.DefaultSpriteMaterial();
+        const bool plainSprite = material.GetShader() == graphics_.DefaultSpriteMaterial()->GetShader();
+        const std::optional<BlendMode> blend = BlendFor(material, *renderer, plainSprite);
+        if (!blend) continue;
+        const BatchKey key{&material, renderer->MainTextureOverride(), *blend};
         if (!(key == batch)) flush();
         batch = key;
         renderer->AppendQuads(vertices);

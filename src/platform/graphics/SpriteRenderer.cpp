@@ -73,6 +73,8 @@ void SpriteRenderer::AppendFill(std::vector<QuadVertex>& out, const Rect& uv) co
         }
 }
 
+bool SpriteRenderer::OpaqueArt() const { return sprite_ && sprite_->GetTexture()->IsOpaque(); }
+
 TextureId SpriteRenderer::MainTextureOverride() const {
     return sprite_ ? sprite_->GetTexture()->Id() : TextureId{};
 }

@@ -29,6 +29,8 @@ public:
     // The sprite's box through the object's transform; without a sprite, a
     // point at the object's position.
     Bounds GetBounds() const override;
+    float VertexAlpha() const override { return color_.a; }
+    bool OpaqueArt() const override;
 
 private:
     void AppendQuads(std::vector<QuadVertex>& out) const override;

@@ -23,7 +23,9 @@ bool Texture::DeviceStillOurs() const { return Graphics::Exists() && Graphics::G
 std::shared_ptr<Texture> Texture::FromImage(const DecodedImage& image, TextureFilter filter, std::string name) {
     const TextureDesc desc{image.width, image.height, TextureFormat::RGBA8, filter};
     const TextureId id = Graphics::Get().Device().CreateTexture(desc, image.rgba);
-    return std::shared_ptr<Texture>(new Texture(id, desc, std::move(name), true));
+    std::shared_ptr<Texture> texture(new Texture(id, desc, std::move(name), true));
+    texture->opaque_ = image.opaque;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Create(const TextureDesc& desc, std::span<const std::uint8_t> pixels,

@@ -42,6 +42,8 @@ public:
     PixelSize Size() const { return {desc_.width, desc_.height}; }
     const TextureDesc& Desc() const { return desc_; }
     const std::string& Name() const { return name_; }
+    // Made from art without a single pixel of transparency.
+    bool IsOpaque() const { return opaque_; }
 
     bool IsReadable() const { return !pixels_.empty(); }
     // Row-major from the bottom row, like texture coordinates; channels 0-1.
@@ -60,6 +62,7 @@ private:
     bool ownsDeviceTexture_;
     std::uint64_t graphicsSerial_;
     std::vector<std::uint8_t> pixels_;  // RGBA8, top row first; readable textures only
+    bool opaque_ = false;
 };
 
 }  // namespace platform

@@ -168,6 +168,8 @@ DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std:
                     rowBytes);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
+    image.opaque = true;
+    for (std::size_t alpha = 3; alpha < image.rgba.size() && image.opaque; alpha += 4) image.opaque = image.rgba[alpha] == 255;
     return image;
 }
 

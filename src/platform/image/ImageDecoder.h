@@ -28,6 +28,9 @@ namespace platform {
 struct DecodedImage {
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
+    // Every pixel's alpha is 255 (the decoder says so; images made by hand
+    // leave it false): such art may be drawn without blending.
+    bool opaque = false;
 };
 
 class ImageError : public std::runtime_error {

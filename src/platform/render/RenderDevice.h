@@ -81,11 +81,13 @@ public:
     // Four vertices per quad. A shader that samples the pass's own target
     // reads the target as it was before this batch.
     virtual void DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) = 0;
-    // Rewrites every pixel of DESTINATION with SHADER, SOURCE bound as
-    // "_MainTex" over UNIFORMS, no blending. Behaves as a proper copy even
-    // when SOURCE or any uniform is DESTINATION's own texture.
-    virtual void Copy(TextureId source, RenderTargetId destination, ShaderId shader,
-                      const ShaderUniforms& uniforms) = 0;
+    // Draws SHADER over every pixel of DESTINATION, SOURCE bound as
+    // "_MainTex" over UNIFORMS, with BLEND (None rewrites every pixel).
+    // Behaves as a proper copy even when SOURCE or any uniform is
+    // DESTINATION's own texture; a blend that merges into DESTINATION
+    // (Max: the union of two masks) needs no such copy.
+    virtual void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms,
+                      BlendMode blend) = 0;
 
     // RGBA8, top row of RECT first; R8 targets read as (r, 0, 0, 255).
     // Throws std::out_of_range when RECT leaves the target.

@@ -83,12 +83,19 @@ TEST_F(GlRenderDeviceTest, R8TargetsCopyThroughShadersAndOntoThemselvesLikePrope
     // The accumulated target reads itself as "_PrevFrame" while being written.
     ShaderUniforms previous;
     previous.SetTexture("_PrevFrame", Device().GetTargetTexture(accumulated));
-    Device().Copy(Device().GetTargetTexture(trail), accumulated, accumulate, previous);
+    Device().Copy(Device().GetTargetTexture(trail), accumulated, accumulate, previous, BlendMode::None);
     EXPECT_EQ(Red(accumulated), (std::vector<int>{0, 0, 0, 204, 153, 153, 0, 204}));
 
+    // The same union by blending: a plain copy with Max, nothing read back.
+    const ShaderId copy = Build("copy", ReadShader("copy.frag"));
+    const RenderTargetId blended = Device().CreateRenderTarget(r8);
+    Fill(blended, sprite, 3, 0, 4, 2, 204 / 255.0f);
+    Device().Copy(Device().GetTargetTexture(trail), blended, copy, {}, BlendMode::Max);
+    EXPECT_EQ(Red(blended), Red(accumulated));
+
     const TextureId source = Device().GetTargetTexture(accumulated);
-    Device().Copy(source, reference, mirror, {});
-    Device().Copy(source, accumulated, mirror, {});
+    Device().Copy(source, reference, mirror, {}, BlendMode::None);
+    Device().Copy(source, accumulated, mirror, {}, BlendMode::None);
     const std::vector<int> mirrored{204, 0, 0, 0, 204, 0, 153, 153};
     EXPECT_EQ(Red(reference), mirrored);
     EXPECT_EQ(Red(accumulated), mirrored);

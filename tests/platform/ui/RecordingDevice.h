@@ -46,8 +46,9 @@ public:
         draws.push_back({texture ? *texture : TextureId{}, {vertices.begin(), vertices.end()}});
         null_.DrawQuads(vertices, state);
     }
-    void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms) override {
-        null_.Copy(source, destination, shader, uniforms);
+    void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms,
+              BlendMode blend) override {
+        null_.Copy(source, destination, shader, uniforms, blend);
     }
     std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override {
         return null_.ReadPixels(target, rect);

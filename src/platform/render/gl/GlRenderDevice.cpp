@@ -221,13 +221,13 @@ void GlRenderDevice::DrawQuads(std::span<const QuadVertex> vertices, const DrawS
 }
 
 void GlRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId shader,
-                          const ShaderUniforms& uniforms) {
+                          const ShaderUniforms& uniforms, BlendMode blend) {
     const RenderTargetId target = Resolve(destination);
     const TextureDesc desc = GetTargetDesc(target);
     ShaderUniforms withSource = uniforms;
     withSource.SetTexture(kCopySource, source);
     Draw(target, {0, 0, desc.width, desc.height}, kFullTarget,
-         {shader, &withSource, Matrix4{}, BlendMode::None});
+         {shader, &withSource, Matrix4{}, blend});
 }
 
 void GlRenderDevice::Draw(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,

@@ -76,7 +76,7 @@ void NullRenderDevice::DrawQuads(std::span<const QuadVertex>, const DrawState& s
 }
 
 void NullRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId shader,
-                            const ShaderUniforms&) {
+                            const ShaderUniforms&, BlendMode) {
     if (source) textures_.Get(source);
     targets_.Get(destination ? destination : frame_);
     shaders_.Get(shader);

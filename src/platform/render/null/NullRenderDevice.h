@@ -33,8 +33,8 @@ public:
 
     void BeginPass(RenderTargetId target, PixelRect viewport, std::optional<Color> clear) override;
     void DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) override;
-    void Copy(TextureId source, RenderTargetId destination, ShaderId shader,
-              const ShaderUniforms& uniforms) override;
+    void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms,
+              BlendMode blend) override;
 
     std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override;
 
