@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# budgets.sh: Rubout's start-up, frame and memory figures next to a bare SDL2 + GLES 3
+# program's, as ratios, headless at 540x960, measured in turn in the same minute.
+#
+#   bench/budgets.sh [BUILD_DIR]            # default build/ (a RelWithDebInfo build)
+#   BASELINE=OTHER_BUILD bench/budgets.sh   # also a whole erasing frame against another build
+#
+# Each round runs the bare program (FLOOR, default ../shared/floor/run.sh beside the
+# repository), then the game: exec -> first presented frame and exec -> level 1 playable
+# (the log's "first frame presented" and first "strokes on" lines), a 30-level autoplay's
+# peak RSS and its resident memory after level 30 minus after level 2, and the erasing
+# frame benchmark. ROUNDS (default 5) rounds; every figure as median, min and max.
+# Prints figures only: it never passes or fails.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+floor="${FLOOR:-$root/../shared/floor/run.sh}"
+rounds="${ROUNDS:-5}"
+levels="${LEVELS:-30}"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+game() { "$build/rubout" --headless --fixed-step --data-dir "$work/data" "$@"; }
+frame_ms() {  # a whole headless erasing frame while a finger rubs, real time
+  "$1/bench/rubout_bench" --benchmark_filter='^ErasingScreenFrame$' --benchmark_min_time=1 2>/dev/null |
+    awk '$1 == "ErasingScreenFrame" {print $2}'
+}
+
+for ((round = 1; round <= rounds; round++)); do
+  RUNS=1 "$floor" > "$work/floor.txt"
+  awk '/median wall/ {print $3}' "$work/floor.txt" >> "$work/floor_ms"
+  awk '/median peak RSS/ {print $4}' "$work/floor.txt" >> "$work/floor_mib"
+
+  rm -rf "$work/data"
+  game --frames 240 > "$work/start.txt" 2>&1
+  sed -n 's/.*first frame presented \([0-9.]*\) ms.*/\1/p' "$work/start.txt" | head -1 >> "$work/first_ms"
+  sed -n 's/.*strokes on \([0-9.]*\) ms.*/\1/p' "$work/start.txt" | head -1 >> "$work/playable_ms"
+
+  rm -rf "$work/data"
+  /usr/bin/time -f '%M' -o "$work/peak_kb" "$build/rubout" --headless --fixed-step --data-dir "$work/data" \
+    --autoplay --levels "$levels" > "$work/autoplay.txt" 2>&1
+  awk '{printf "%.1f\n", $1 / 1024}' "$work/peak_kb" >> "$work/peak_mib"
+  sed -n 's/.*strokes on .*, \([0-9.]*\) MiB resident.*/\1/p' "$work/autoplay.txt" > "$work/resident"
+  awk -v last="$levels" 'NR == 2 {two = $1} NR == last {print $1 - two}' "$work/resident" >> "$work/growth_mib"
+
+  frame_ms "$build" >> "$work/frame_ms"
+  [[ -n "${BASELINE:-}" ]] && frame_ms "$BASELINE" >> "$work/baseline_frame_ms"
+  echo "round $round done" >&2
+done
+
+stats() { sort -g "$1" | awk '{v[NR] = $1} END {printf "%.1f (%.1f-%.1f)", v[int((NR + 1) / 2)], v[1], v[NR]}'; }
+median() { sort -g "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {printf "%.2fx", a / b}'; }
+
+echo "median (min-max) of $rounds rounds, headless 540x960"
+echo "bare program whole run:        $(stats "$work/floor_ms") ms, peak RSS $(stats "$work/floor_mib") MiB"
+echo "exec -> first presented frame: $(stats "$work/first_ms") ms = $(ratio "$work/first_ms" "$work/floor_ms") the bare run (budget 1.3x)"
+echo "exec -> level 1 playable:      $(stats "$work/playable_ms") ms = $(ratio "$work/playable_ms" "$work/floor_ms") the bare run (budget 2.5x)"
+echo "peak RSS, $levels-level autoplay:  $(stats "$work/peak_mib") MiB = bare + $(awk -v a="$(median "$work/peak_mib")" -v b="$(median "$work/floor_mib")" 'BEGIN {printf "%.1f", a - b}') MiB (budget +25)"
+echo "RSS after level $levels - level 2:  $(stats "$work/growth_mib") MiB (budget 1)"
+echo "erasing frame while rubbing:   $(stats "$work/frame_ms") ms"
+if [[ -n "${BASELINE:-}" ]]; then
+  echo "  baseline build's frame:      $(stats "$work/baseline_frame_ms") ms = $(ratio "$work/frame_ms" "$work/baseline_frame_ms") (budget 0.6x)"
+fi
