@@ -1,7 +1,9 @@
 // The 16 x 16 masks of every object to erase and every decoy of the
 // sequence, as the game builds them when each stage starts, cell for cell
 // against the masks recorded in ShippedMasks.txt. However the art comes to
-// be decoded, uploaded or read, a stroke must clear the same cells.
+// be decoded, uploaded or read, a stroke must clear the same cells. Stages
+// newer than the recording are held to the whole-sprite read-back the masks
+// were first built from, which every stage is checked against too.
 // RUBOUT_RECORD_MASKS=FILE writes the masks as they are now, to record them anew.
 #include <gtest/gtest.h>
 
@@ -16,6 +18,9 @@
 
 #include "GameWorld.h"
 #include "erasing/ErasingLogic.h"
+#include "erasing/Tools.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/SpriteRenderer.h"
 
 namespace rubout {
 namespace {
@@ -46,7 +51,16 @@ TEST(ShippedMasks, EveryStagesMasksMatchTheRecordedOnesCellForCell) {
     std::string masks;
     game.Events().OnGameLoaded.Attach(&game, "MaskWatch", [&] {
         game.Events().erasingEvents.OnLevelStarted.Attach(&game, "MaskRecord", [&] {
-            if (++level <= stages) masks += Describe(sequence.at(level - 1), *testing::GameWorld::Find<ErasingLogic>());
+            if (++level > stages) return;
+            const ErasingLogic& logic = *testing::GameWorld::Find<ErasingLogic>();
+            masks += Describe(sequence.at(level - 1), logic);
+            const auto& objects = game.Data().levelData.ArrayOfErasingSpriteRenderers;
+            for (std::size_t index = 0; index < objects.size(); ++index) {
+                const platform::Sprite& sprite = *objects[index].Value().GetSprite();
+                const EraseMask whole =
+                    EraseMask::FromSprite(Tools::DuplicateTexture(*sprite.GetTexture())->GetPixels(), sprite.GetRect());
+                EXPECT_EQ(whole.Cells(), logic.Masks()[index]->Cells()) << sequence.at(level - 1) << " object " << index;
+            }
         });
     });
     for (int frame = 0; frame < 3000 * stages && level < stages; ++frame) game.Frame();

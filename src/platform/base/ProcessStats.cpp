@@ -1,6 +1,9 @@
 #include "platform/base/ProcessStats.h"
 
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -22,6 +25,12 @@ std::size_t ResidentBytes() {
     std::size_t total = 0, resident = 0;
     if (!(statm >> total >> resident)) return 0;
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+void KeepLargeBlocksMapped() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 }  // namespace platform

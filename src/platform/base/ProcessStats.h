@@ -1,5 +1,6 @@
 // ProcessStats: how long this process has run and how much memory it holds,
-// for the start-up and memory figures the log reports and bench/ reads.
+// for the start-up and memory figures the log reports and bench/ reads, and
+// the one allocator setting that keeps that memory from creeping up.
 #pragma once
 
 #include <cstddef>
@@ -12,5 +13,12 @@ double SecondsSinceProcessStart();
 
 // The resident set size in bytes (0 where the system does not tell).
 std::size_t ResidentBytes();
+
+// Decoded art comes and goes in blocks of megabytes, one stage after the
+// other. The C library would otherwise raise its mapping threshold after the
+// first such block is freed and keep every later one in a heap that only
+// grows; with a fixed threshold each goes back to the system when freed.
+// Called once, before the content workers start.
+void KeepLargeBlocksMapped();
 
 }  // namespace platform

@@ -31,6 +31,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
       contentRoot_(contentRoot),
       dataDir_(Application::ResolveDataDir(options)),
       dataFolderLock_(dataDir_) {
+    KeepLargeBlocksMapped();
     StopSignals::Install();
     std::error_code error;
     std::filesystem::create_directories(dataDir_, error);

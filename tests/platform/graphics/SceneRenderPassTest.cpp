@@ -106,6 +106,41 @@ TEST_F(SceneRenderPassTest, AFillAreaRepeatsTheSpriteMirroredSoItsEdgesMeetWitho
     EXPECT_NEAR(renderer.GetBounds().extents.x, 1, 1e-5f) << "the copies are drawn only";
 }
 
+// Opaque art at full alpha is drawn without blending and a sprite at alpha
+// 0 not at all: what shows must be exactly what blending would have shown.
+TEST_F(SceneRenderPassTest, OpaqueArtCoversWhatIsUnderItWhileFadedTranslucentOrInvisibleArtBlends) {
+    const struct {
+        const char* what;
+        bool opaqueArt;
+        std::uint8_t artAlpha;
+        float tint;
+        std::vector<int> shown;
+    } cases[] = {
+        {"opaque art covers", true, 255, 1, kRedPixel},
+        {"faded opaque art blends", true, 255, 0.5f, {128, 127, 0, 255}},
+        {"translucent art blends", false, 128, 1, {128, 127, 0, 255}},
+        {"invisible art leaves what is under it", true, 255, 0, kGreenPixel},
+    };
+    AddCamera("Main", 0, ~0u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& under = AddSquare("Under", kGreen, 0).GetObject();
+        DecodedImage art{2, 2, {}, c.opaqueArt};
+        for (int i = 0; i < 4; ++i)
+            for (std::uint8_t channel : {std::uint8_t{255}, std::uint8_t{0}, std::uint8_t{0}, c.artAlpha})
+                art.rgba.push_back(channel);
+        auto& over = world_.ActiveScene().CreateRoot("Over").AddComponent<SpriteRenderer>();
+        over.SetSprite(Sprite::Whole(Texture::FromImage(art, TextureFilter::Point), 1));
+        over.SetSortingOrder(1);
+        over.SetColor({1, 1, 1, c.tint});
+        world_.Render();
+        const std::vector<int> pixel = FramePixel(4, 4);
+        for (std::size_t channel = 0; channel < 4; ++channel) EXPECT_NEAR(pixel[channel], c.shown[channel], 1);
+        world_.GetRuntime().Scenes().DestroyImmediate(under);
+        world_.GetRuntime().Scenes().DestroyImmediate(over.GetObject());
+    }
+}
+
 TEST_F(SceneRenderPassTest, CamerasDrawByDepthOnlyTheLayersTheirMasksSelect) {
     // Created first but deeper: draws second, over the first camera's clear.
     Camera& overlay = AddCamera("Overlay", 1, 1u << 3);

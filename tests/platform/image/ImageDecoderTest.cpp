@@ -32,6 +32,10 @@ TEST(ImageDecoderTest, AnSvgRasterisesAtItsOwnSizeWithTheTopRowFirst) {
     EXPECT_EQ(PixelAt(image, 3, 2), (std::vector<int>{255, 0, 0, 255}));
     EXPECT_EQ(PixelAt(image, 3, 8)[3], 0) << "below the block is transparent";
     EXPECT_EQ(PixelAt(image, 15, 2)[3], 0) << "right of the block is transparent";
+    EXPECT_FALSE(image.opaque);
+    const std::string filled = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                               R"(<rect width="20" height="10" fill="#00ff00"/></svg>)";
+    EXPECT_TRUE(ImageDecoder::DecodeBytes(Bytes(filled), "filled.svg").opaque) << "art without transparency says so";
 }
 
 TEST(ImageDecoderTest, FailuresNameTheFile) {
