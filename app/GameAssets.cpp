@@ -19,6 +19,7 @@ namespace rubout {
 namespace {
 
 constexpr const char* SequenceFile = "levels/sequence.json";
+constexpr const char* RateUsPopUpAddress = "prefabs/RateUsPopUp";
 // The object of the erasing screen's next button, which the autoplayer taps.
 constexpr const char* NextButtonObject = "NextButton";
 
@@ -50,6 +51,7 @@ void GameAssets::RegisterContent(platform::ComponentRegistry& registry, platform
     shared.Register<SoundConfig>("SoundConfig", soundConfig_);
     shared.Register<platform::SdkInitialization>("OrvexSdk", sdk_);
     shared.Register<platform::ContentCatalogue>("ContentCatalogue", catalogue);
+    shared.Register<platform::Application>("Application", application);
 }
 
 void GameAssets::Wire(platform::Engine& engine) {
@@ -98,10 +100,14 @@ void GameAssets::Wire(platform::Engine& engine) {
     analyticsManager_.m_eventManager = &eventManager_;
     analyticsManager_.m_dataManager = &dataManager_;
     analyticsManager_.analytics = &sdk_;
+    rateUsManager_.m_events = &eventManager_;
+    rateUsManager_.m_data = &dataManager_;
+    rateUsManager_.m_orvexController = &orvexController_;
     appManager_.levelManager = &levelManager_;
     appManager_.soundManager = &soundManager_;
     appManager_.vibrationManager = &vibrationManager_;
     appManager_.connectionManager = &connectionManager_;
+    appManager_.rateUsManager = &rateUsManager_;
     appManager_.orvexController = &orvexController_;
     appManager_.analyticsManager = &analyticsManager_;
 
@@ -128,6 +134,18 @@ void GameAssets::Wire(platform::Engine& engine) {
 void GameAssets::OpenLoadingScreen(platform::Engine& engine) {
     engine.OpenFirstScene(FirstScene);
     if (engine.Options().fixedStep) sdk_.FinishStartUp();
+    engine.GetRuntime().Routines().Start(LoadRateUsTemplate(engine), {}, "rate-us template");
+}
+
+// Wanted only when level 2 ends, so it loads behind the loading screen and
+// the first stage; without it the player is never asked (the manager says so).
+platform::AsyncRoutine GameAssets::LoadRateUsTemplate(platform::Engine& engine) {
+    platform::ContentCatalogue& content = engine.GetContent();
+    co_await platform::WaitUntil{[&content] { return content.IsInitialized(); }};
+    platform::LoadHandle popUp = content.LoadAsync(RateUsPopUpAddress);
+    co_await popUp;
+    if (!popUp.Succeeded()) platform::Log::Error("the template {} could not be loaded", RateUsPopUpAddress);
+    rateUsManager_.rateUsPrefab = popUp.AssetPtr();
 }
 
 }  // namespace rubout

@@ -28,6 +28,7 @@
 #include "services/SoundManager.h"
 #include "services/VibrationManager.h"
 #include "ui/LocalizationStyles.h"
+#include "ui/RateUsManager.h"
 
 namespace rubout {
 
@@ -56,6 +57,8 @@ public:
     DataManager& GetDataManager() { return dataManager_; }
 
 private:
+    platform::AsyncRoutine LoadRateUsTemplate(platform::Engine& engine);
+
     platform::OrvexSdk sdk_;
     std::unique_ptr<platform::LocalizedTexts> localizedTexts_;
     LocalizationStyles styles_;
@@ -70,6 +73,7 @@ private:
     ConnectionManager connectionManager_;
     OrvexController orvexController_;
     AnalyticsManager analyticsManager_;
+    RateUsManager rateUsManager_;
     AppManager appManager_;
     // --autoplay: the built-in player feeding the engine's input.
     std::unique_ptr<autoplay::Autoplayer> autoplayer_;

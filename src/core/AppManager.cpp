@@ -26,8 +26,7 @@ void AppManager::SetAppSettings() {
 }
 
 // The managers in start-up order. Those still to come slot in here, where
-// they stand in the game's order: uiManager after levelManager,
-// rateUsManager before orvexController.
+// they stand in the game's order: uiManager after levelManager.
 void AppManager::InitManagers() {
     const std::pair<const char*, Manager*> managers[] = {
         {"eventManager", eventManager},
@@ -37,6 +36,7 @@ void AppManager::InitManagers() {
         {"soundManager", soundManager},
         {"vibrationManager", vibrationManager},
         {"connectionManager", connectionManager},
+        {"rateUsManager", rateUsManager},
         {"orvexController", orvexController},
         {"analyticsManager", analyticsManager},
     };

@@ -33,6 +33,7 @@ public:
     Manager* soundManager = nullptr;
     Manager* vibrationManager = nullptr;
     Manager* connectionManager = nullptr;
+    Manager* rateUsManager = nullptr;
     Manager* orvexController = nullptr;
     Manager* analyticsManager = nullptr;
     // Its root carries the ErasingModule.

@@ -31,10 +31,11 @@
 #include "platform/runtime/Routine.h"
 #include "platform/sdk/RatePromptGate.h"
 #include "platform/sdk/RewardedSource.h"
+#include "ui/RateUsGate.h"
 
 namespace rubout {
 
-class OrvexController : public Manager {
+class OrvexController : public Manager, public RateUsGate {
 public:
     static constexpr float CheckInterval = 2.5f;
     static constexpr int Checks = 3;
@@ -52,7 +53,7 @@ public:
 
     bool IsRewardedAvailable(const std::string& placement);
     void ShowReward(std::string placement, std::function<void(bool)> callback);
-    void ShowRateUsPopup();
+    void ShowRateUsPopup() override;
 
 private:
     void EndRequest();

@@ -7,7 +7,10 @@
 #include "ui/LoadingScene.h"
 #include "ui/LocalizeStyle.h"
 #include "ui/OrvexProgressBar.h"
+#include "ui/RateUsPopup.h"
 #include "ui/SettingsPanel.h"
+#include "ui/StarItem.h"
+#include "ui/StarsBar.h"
 
 namespace rubout {
 
@@ -81,6 +84,30 @@ void RegisterGameUiComponents(platform::ComponentRegistry& registry) {
             in.Read(fields, "localizationId", style.localizationId);
             style.localizedTexts = in.Shared<platform::LocalizedTextSource>(fields, "localizedTexts");
         });
+    registry.Register<RateUsPopup>(
+        "RateUsPopup", [](RateUsPopup& popUp, const nlohmann::json& fields, platform::ContentReader& in) {
+            ReadBasePopUp(popUp, fields, in);
+            popUp._eventManager = in.Shared<EventManager>(fields, "_eventManager");
+            in.ObjectRef(fields, "m_stars", popUp.m_stars);
+            in.ObjectRef(fields, "m_rateButton", popUp.m_rateButton);
+            in.ObjectRef(fields, "m_closeButton", popUp.m_closeButton);
+            in.ObjectRef(fields, "headerText", popUp.headerText);
+            in.Read(fields, "headerId", popUp.headerId);
+            in.ObjectRef(fields, "rateUsText", popUp.rateUsText);
+            in.Read(fields, "rateUsId", popUp.rateUsId);
+            popUp.localizedTexts = in.Shared<platform::LocalizedTextSource>(fields, "localizedTexts");
+            popUp.application = in.Shared<platform::Application>(fields, "application");
+        });
+    registry.Register<StarsBar>("StarsBar",
+                                [](StarsBar& bar, const nlohmann::json& fields, platform::ContentReader& in) {
+                                    in.ObjectRefs(fields, "m_stars", bar.m_stars);
+                                });
+    registry.Register<StarItem>("StarItem",
+                                [](StarItem& star, const nlohmann::json& fields, platform::ContentReader& in) {
+                                    star.m_emptySprite = in.Asset<platform::Sprite>(fields, "m_emptySprite");
+                                    star.m_fullSprite = in.Asset<platform::Sprite>(fields, "m_fullSprite");
+                                    in.Read(fields, "m_defaultState", star.m_defaultState);
+                                });
 }
 
 }  // namespace rubout

@@ -14,12 +14,20 @@
 //    "sdk": "OrvexSdk", "localizedTexts": "LocalizedTexts"}
 //   {"type": "LocalizeStyle", "dataManager": "DataManager", "textType": "Header" | "Description",
 //    "localizationId": "popup_ok", "localizedTexts": "LocalizedTexts"}
-// Managers and the SDK (its consent a platform::ConsentSource, its start-up a
+//   {"type": "RateUsPopup", "_canvasGroup": "", "_eventManager": "EventManager", "m_stars": "Panel/Stars",
+//    "m_rateButton": "Panel/Rate", "m_closeButton": "Panel/Close", "headerText": "Panel/Title",
+//    "headerId": "rate_us_title", "rateUsText": "Panel/Message", "rateUsId": "rate_us_message",
+//    "localizedTexts": "LocalizedTexts", "application": "Application"}
+//   {"type": "StarsBar", "m_stars": ["Star1", "Star2", "Star3", "Star4", "Star5"]}
+//   {"type": "StarItem", "m_emptySprite": "art/ui/star_empty.svg", "m_fullSprite": "art/ui/star_full.svg",
+//    "m_defaultState": false}
+// Managers, the application (a platform::Application) and the SDK (its
+// consent a platform::ConsentSource, its start-up a
 // platform::SdkInitialization, its texts a platform::LocalizedTextSource)
 // name shared assets; the other fields are object paths whose object carries
 // the component (a Button, an Image, a ButtonController, a RectTransform, a
-// CanvasGroup, a TextLabel); the sprites are sprite assets. The settings
-// panel's consent and debug buttons may be absent.
+// CanvasGroup, a TextLabel, a StarsBar, a StarItem); the sprites are sprite
+// assets. The settings panel's consent and debug buttons may be absent.
 //
 // The pop-ups derived from BasePopUp read their `_canvasGroup` (an object
 // path to a CanvasGroup) with ReadBasePopUp inside their own reader.

@@ -93,7 +93,9 @@ void Autoplayer::OnGameLoaded() { events_.erasingEvents.OnLevelWon.Attach(*this,
 
 void Autoplayer::OnLevelWon() {
     ++wins_;
-    platform::Log::Info("autoplay: level won ({} so far)", wins_);
+    // The frame lets a script that follows the autoplayer (--input) time its taps.
+    platform::Log::Info("autoplay: level won on frame {} ({} so far)",
+                        platform::Runtime::Get().GetClock().FrameCount(), wins_);
     if (levels_ > 0 && wins_ >= levels_) framesToQuit_ = FramesToShowLastWin;
 }
 
