@@ -22,6 +22,9 @@ constexpr const char* SequenceFile = "levels/sequence.json";
 constexpr const char* RateUsPopUpAddress = "prefabs/RateUsPopUp";
 // The object of the erasing screen's next button, which the autoplayer taps.
 constexpr const char* NextButtonObject = "NextButton";
+// The object of a pop-up's close button (the rate-us pop-up), which the
+// autoplayer taps when a pop-up stands between it and the next button.
+constexpr const char* CloseButtonObject = "CloseButton";
 
 std::unique_ptr<LevelSequence> ReadSequence(const std::filesystem::path& file) {
     const platform::JsonParse parsed = platform::ReadJsonFile(file);
@@ -52,6 +55,7 @@ void GameAssets::RegisterContent(platform::ComponentRegistry& registry, platform
     shared.Register<platform::SdkInitialization>("OrvexSdk", sdk_);
     shared.Register<platform::ContentCatalogue>("ContentCatalogue", catalogue);
     shared.Register<platform::Application>("Application", application);
+    shared.Register<platform::BannerSource>("Banner", sdk_);
 }
 
 void GameAssets::Wire(platform::Engine& engine) {
@@ -114,7 +118,8 @@ void GameAssets::Wire(platform::Engine& engine) {
     if (engine.Options().autoplay) {
         autoplayer_ = std::make_unique<autoplay::Autoplayer>(dataManager_, eventManager_,
                                                               engine.Options().levels.value_or(0),
-                                                              [&engine] { engine.Quit(); }, NextButtonObject);
+                                                              [&engine] { engine.Quit(); }, NextButtonObject,
+                                                              CloseButtonObject);
         engine.SetInputSource(autoplayer_.get());
     }
 

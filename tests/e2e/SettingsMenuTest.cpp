@@ -26,5 +26,31 @@ TEST(SettingsMenu, TappingTheMenuAndTheSoundSwitchStoresTheSoundOff) {
     EXPECT_EQ(game.Settings().value("Music", 1), 1) << "only the switch tapped changes";
 }
 
+// With --debug the group holds a fourth button, the debug button, at
+// (40, 415); the debug panel's next-level button is at (210, 748). Each jump
+// waits for the stage it asked for.
+constexpr const char* OpenTheDebugPanelAndStepToLevelFive =
+    "60 down 40 31\n61 up 40 31\n"
+    "80 down 40 415\n81 up 40 415\n"
+    "100 down 210 748\n101 up 210 748\n"
+    "140 down 210 748\n141 up 210 748\n"
+    "180 down 210 748\n181 up 210 748\n"
+    "220 down 210 748\n221 up 210 748\n";
+
+TEST(SettingsMenu, InADebugRunTheDebugPanelJumpsToLevelFiveOnTheFirstLap) {
+    GameRun game;
+    std::ofstream(game.DataDir() / "input.txt") << OpenTheDebugPanelAndStepToLevelFive;
+    ASSERT_EQ(game.Run("--debug --frames 300 --input input.txt"), 0) << game.Output();
+    EXPECT_EQ(game.Settings().value("Level", -1), 4) << game.Settings().dump();
+    EXPECT_EQ(game.Settings().value("Lap", -1), 0);
+}
+
+TEST(SettingsMenu, WithoutDebugTheSameTapsFindNoDebugButton) {
+    GameRun game;
+    std::ofstream(game.DataDir() / "input.txt") << OpenTheDebugPanelAndStepToLevelFive;
+    ASSERT_EQ(game.Run("--frames 300 --input input.txt"), 0) << game.Output();
+    EXPECT_EQ(game.Settings().value("Level", 0), 0) << game.Settings().dump();
+}
+
 }  // namespace
 }  // namespace rubout::e2e

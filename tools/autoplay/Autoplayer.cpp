@@ -7,6 +7,7 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace rubout::autoplay {
@@ -77,8 +78,13 @@ platform::Bounds Overlap(const platform::Bounds& a, const platform::Bounds& b) {
 }  // namespace
 
 Autoplayer::Autoplayer(DataManager& data, EventManager& events, int levels, std::function<void()> quit,
-                       std::string nextButton)
-    : data_(data), events_(events), levels_(levels), quit_(std::move(quit)), nextButton_(std::move(nextButton)) {
+                       std::string nextButton, std::string closeButton)
+    : data_(data),
+      events_(events),
+      levels_(levels),
+      quit_(std::move(quit)),
+      nextButton_(std::move(nextButton)),
+      closeButton_(std::move(closeButton)) {
     events_.OnGameLoaded.Attach(*this, &Autoplayer::OnGameLoaded);
 }
 
@@ -114,7 +120,7 @@ std::vector<PointerEvent> Autoplayer::NextEvents() {
 void Autoplayer::Plan() {
     if (data_.GameSegment) {
         if (!PlanStroke()) Rest(1);
-    } else if (!PlanNextButtonTap()) {
+    } else if (!PlanCloseButtonTap() && !PlanNextButtonTap()) {
         Rest(1);
     }
 }
@@ -154,12 +160,28 @@ bool Autoplayer::PlanNextButtonTap() {
     const auto* button = object->GetComponentInChildren<platform::Button>();
     const auto* rect = object->GetComponent<platform::RectTransform>();
     if (!button || !rect || !button->IsInteractable()) return false;
-    const auto corners = rect->GetWorldCorners();
+    QueueTap(*object);
+    return true;
+}
+
+// Only a close button that is shown: opaque and taking the pointer.
+bool Autoplayer::PlanCloseButtonTap() {
+    platform::SceneObject* object = FindObjectNamed(closeButton_);
+    if (!object || !object->ActiveInHierarchy()) return false;
+    const auto* button = object->GetComponent<platform::Button>();
+    const auto* image = object->GetComponent<platform::Image>();
+    if (!button || !image || !button->IsInteractable() || !image->RaycastTarget() || image->GetColor().a < 1)
+        return false;
+    QueueTap(*object);
+    return true;
+}
+
+void Autoplayer::QueueTap(const platform::SceneObject& object) {
+    const auto corners = object.GetComponent<platform::RectTransform>()->GetWorldCorners();
     const Vec2 centre = (corners[0] + corners[2]) * 0.5f;
     Queue(PointerEvent::Kind::Down, centre);
     Queue(PointerEvent::Kind::Up, centre);
     Rest(FramesAfterStroke);
-    return true;
 }
 
 void Autoplayer::Queue(PointerEvent::Kind kind, Vec2 screen) { frames_.push_back({{kind, screen}}); }

@@ -7,7 +7,9 @@
 // single stroke over it that keeps clear of blocking zones (StrokePlanner),
 // and drags the finger one world unit below the eraser, since the eraser
 // sits that far above the finger. After a win it taps the next button once
-// it is offered. After LEVELS wins (0: never) it ends the run.
+// it is offered, and first taps away a pop-up that stands in its way (the
+// rate-us pop-up) with that pop-up's close button once it is shown. After
+// LEVELS wins (0: never) it ends the run.
 //
 // Depends on: core (DataManager, EventManager, LevelData), erasing
 // (ErasingPointer: the brush size), ui (ButtonController: the next button),
@@ -28,9 +30,9 @@ namespace rubout::autoplay {
 class Autoplayer : public platform::InputSource {
 public:
     // QUIT ends the run; NEXT_BUTTON names the scene object of the button to
-    // tap after a win.
+    // tap after a win, CLOSE_BUTTON that of a pop-up's close button.
     Autoplayer(DataManager& data, EventManager& events, int levels, std::function<void()> quit,
-               std::string nextButton);
+               std::string nextButton, std::string closeButton);
     ~Autoplayer() override;
     Autoplayer(const Autoplayer&) = delete;
     Autoplayer& operator=(const Autoplayer&) = delete;
@@ -46,6 +48,8 @@ private:
     void Plan();
     bool PlanStroke();
     bool PlanNextButtonTap();
+    bool PlanCloseButtonTap();
+    void QueueTap(const platform::SceneObject& object);
     void Queue(platform::PointerEvent::Kind kind, platform::Vec2 screen);
     void Rest(int frames);
 
@@ -54,6 +58,7 @@ private:
     int levels_;
     std::function<void()> quit_;
     std::string nextButton_;
+    std::string closeButton_;
     int wins_ = 0;
     int framesToQuit_ = -1;
     // One entry a frame: the events of that frame (often none).

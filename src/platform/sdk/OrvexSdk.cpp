@@ -153,6 +153,12 @@ void OrvexSdk::LevelFailed(int level, int result) {
     if (LevelAnalytics* analytics = Analytics()) analytics->LevelFailed(level, result);
 }
 
+void OrvexSdk::HideBanner() {
+    if (bannerHidden_) return;
+    bannerHidden_ = true;
+    Log::Info("publisher SDK: banner hidden");
+}
+
 void OrvexSdk::PresentAdvert(float duration, RewardedAdverts::Callback closed) {
     HouseAdvert::Open(Runtime::Get().Scenes().PersistentScene(), duration, {advertFont_, &advertArt_},
                       std::move(closed));

@@ -48,6 +48,7 @@
 #include <string_view>
 #include <string>
 
+#include "platform/sdk/BannerSource.h"
 #include "platform/sdk/ConsentSource.h"
 #include "platform/sdk/AnalyticsLog.h"
 #include "platform/sdk/HouseAdvertArt.h"
@@ -68,7 +69,8 @@ class OrvexSdk : public SdkInitialization,
                  public RewardedSource,
                  public RatePromptGate,
                  public ConsentSource,
-                 public LevelAnalytics {
+                 public LevelAnalytics,
+                 public BannerSource {
 public:
     struct Settings {
         std::filesystem::path dataDir{};
@@ -116,6 +118,11 @@ public:
     void LevelCompleted(int level, int result) override;
     void LevelFailed(int level, int result) override;
 
+    // The house banner is not drawn yet; hiding it is remembered for the run
+    // and recorded in the log once.
+    void HideBanner() override;
+    bool IsBannerHidden() const { return bannerHidden_; }
+
 private:
     struct StartUp {
         RemoteConfig remoteConfig;
@@ -133,6 +140,7 @@ private:
     std::future<void> ratePromptWrite_;
     std::future<void> consentWrite_;
     std::optional<bool> consentRulesApply_;
+    bool bannerHidden_ = false;
     std::filesystem::path dataDir_;
     bool ratePromptOffered_ = false;
     bool started_ = false;
