@@ -42,6 +42,7 @@ protected:
         app.soundManager = &soundManager;
         app.vibrationManager = &vibrationManager;
         app.connectionManager = &connectionManager;
+        app.rateUsManager = &rateUsManager;
         app.orvexController = &orvexController;
         app.analyticsManager = &analyticsManager;
         // The display comes first in the tree: the order of Init is by role, not by place.
@@ -77,6 +78,7 @@ protected:
     fakes::FakeManager soundManager{"SoundManager"};
     fakes::FakeManager vibrationManager{"VibrationManager"};
     fakes::FakeManager connectionManager{"ConnectionManager"};
+    fakes::FakeManager rateUsManager{"RateUsManager"};
     fakes::FakeManager orvexController{"OrvexController"};
     fakes::FakeManager analyticsManager{"AnalyticsManager"};
     AppManager app;
@@ -94,6 +96,7 @@ TEST_F(StartUp, RunsSettingsManagersErasingModuleAndInputDispatcherInOrderThenRa
                            "SoundManager.Init",
                            "VibrationManager.Init",
                            "ConnectionManager.Init",
+                           "RateUsManager.Init",
                            "OrvexController.Init",
                            "AnalyticsManager.Init",
                            "ErasingLogic.Init",
@@ -114,7 +117,8 @@ TEST_F(StartUp, AMissingManagerOrTemplateIsReportedAndTheRestStillStarts) {
     EXPECT_EQ(platform::Log::ErrorCount() - errorsBefore, 2u);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "SoundManager.Init",
                                                   "VibrationManager.Init", "ConnectionManager.Init",
-                                                  "OrvexController.Init", "AnalyticsManager.Init",
+                                                  "RateUsManager.Init", "OrvexController.Init",
+                                                  "AnalyticsManager.Init",
                                                   "ErasingLogic.Init", "ErasingUi.Init", "OnGameLoaded"}));
 }
 

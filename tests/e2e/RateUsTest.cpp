@@ -17,7 +17,7 @@ constexpr const char* Size = "--size 270x480";
 // The frame on which the autoplayer won its LEVEL-th level, from its log; -1
 // when it did not.
 int WinFrame(const std::string& output, int level) {
-    const std::regex line("level won on frame ([0-9]+) \\(" + std::to_string(level) + " so far\\)");
+    const std::regex line("level won \\(" + std::to_string(level) + " so far\\) on frame ([0-9]+)");
     std::smatch found;
     return std::regex_search(output, found, line) ? std::stoi(found[1]) : -1;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "GameRun.h"
@@ -12,18 +13,36 @@ namespace {
 // the top-left corner; with the three switches of a plain run the open
 // group shows sound at (40, 95), music at (40, 195), vibration at (40, 295).
 constexpr const char* TapMenuThenSound =
-    "# open the menu, then switch the sound off\n"
+    "# open the menu, switch the sound off, close the menu\n"
     "60 down 40 31\n"
     "61 up 40 31\n"
     "90 down 40 95\n"
-    "91 up 40 95\n";
+    "91 up 40 95\n"
+    "110 down 40 31\n"
+    "111 up 40 31\n";
+constexpr int SoundOffFrame = 91;
 
-TEST(SettingsMenu, TappingTheMenuAndTheSoundSwitchStoresTheSoundOff) {
+TEST(SettingsMenu, TappingTheMenuAndTheSoundSwitchStoresTheSoundOffAndNoEffectPlaysAfterIt) {
     GameRun game;
     std::ofstream(game.DataDir() / "input.txt") << TapMenuThenSound;
     ASSERT_EQ(game.Run("--frames 130 --input input.txt"), 0) << game.Output();
     EXPECT_EQ(game.Settings().value("Sound", -1), 0) << game.Settings().dump();
     EXPECT_EQ(game.Settings().value("Music", 1), 1) << "only the switch tapped changes";
+
+    // FRAME CHANNEL ACTION CLIP; effects play on "Game Sounds" and "UISounds".
+    std::istringstream log(GameRun::Read(game.DataDir() / "sound_log.txt"));
+    int clicksBefore = 0;
+    for (std::string line; std::getline(log, line);) {
+        std::istringstream fields(line);
+        int frame = 0;
+        fields >> frame;
+        const bool effect = line.find(" UISounds play ") != std::string::npos ||
+                            line.find(" Game Sounds play ") != std::string::npos;
+        if (!effect) continue;
+        EXPECT_LT(frame, SoundOffFrame) << "an effect after the sound was switched off: " << line;
+        clicksBefore += line.find(" click") != std::string::npos;
+    }
+    EXPECT_EQ(clicksBefore, 1) << "the menu button's click, while the sound was still on";
 }
 
 // With --debug the group holds a fourth button, the debug button, at

@@ -100,8 +100,8 @@ void Autoplayer::OnGameLoaded() { events_.erasingEvents.OnLevelWon.Attach(*this,
 void Autoplayer::OnLevelWon() {
     ++wins_;
     // The frame lets a script that follows the autoplayer (--input) time its taps.
-    platform::Log::Info("autoplay: level won on frame {} ({} so far)",
-                        platform::Runtime::Get().GetClock().FrameCount(), wins_);
+    platform::Log::Info("autoplay: level won ({} so far) on frame {}", wins_,
+                        platform::Runtime::Get().GetClock().FrameCount());
     if (levels_ > 0 && wins_ >= levels_) framesToQuit_ = FramesToShowLastWin;
 }
 
