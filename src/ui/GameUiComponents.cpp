@@ -4,6 +4,7 @@
 #include "platform/graphics/Sprite.h"
 #include "ui/AlphaImage.h"
 #include "ui/ButtonController.h"
+#include "ui/HiddenAtRest.h"
 #include "ui/LoadingScene.h"
 #include "ui/LocalizeStyle.h"
 #include "ui/OrvexProgressBar.h"
@@ -47,6 +48,7 @@ void RegisterGameUiComponents(platform::ComponentRegistry& registry) {
                                   [](AlphaImage& cover, const nlohmann::json& fields, platform::ContentReader& in) {
                                       in.ObjectRef(fields, "image", cover.image);
                                   });
+    registry.Register<HiddenAtRest>("HiddenAtRest");
     registry.Register<SettingsPanel>(
         "SettingsPanel", [](SettingsPanel& panel, const nlohmann::json& fields, platform::ContentReader& in) {
             panel.m_eventManager = in.Shared<EventManager>(fields, "m_eventManager");

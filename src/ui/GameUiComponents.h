@@ -3,6 +3,7 @@
 //   {"type": "ButtonController", "m_eventManager": "EventManager", "m_button": "",
 //    "onStateSprite": "art/ui/sound_on.svg", "offStateSprite": "art/ui/sound_off.svg"}
 //   {"type": "AlphaImage", "image": "Cover"}
+//   {"type": "HiddenAtRest"}   (with a RectTransform and a CanvasGroup on its object)
 //   {"type": "SettingsPanel", "m_eventManager": "EventManager", "m_dataManager": "DataManager",
 //    "m_settingsButton": "Burger", "m_vibroButton": "Group/Vibration", "m_soundButton": "Group/Sound",
 //    "m_musicButton": "Group/Music", "m_gdprButton": "Group/Consent", "m_debugButton": "Group/Debug",
