@@ -142,11 +142,12 @@ void GameAssets::OpenLoadingScreen(platform::Engine& engine) {
     engine.GetRuntime().Routines().Start(LoadRateUsTemplate(engine), {}, "rate-us template");
 }
 
-// Wanted only when level 2 ends, so it loads behind the loading screen and
-// the first stage; without it the player is never asked (the manager says so).
+// Wanted only when level 2 ends, so it loads once the first stage is in
+// play; without it the player is never asked (the manager says so).
 platform::AsyncRoutine GameAssets::LoadRateUsTemplate(platform::Engine& engine) {
+    // After the first stage is in play, so its load never queues behind this one.
+    co_await platform::WaitUntil{[this] { return dataManager_.GameSegment; }};
     platform::ContentCatalogue& content = engine.GetContent();
-    co_await platform::WaitUntil{[&content] { return content.IsInitialized(); }};
     platform::LoadHandle popUp = content.LoadAsync(RateUsPopUpAddress);
     co_await popUp;
     if (!popUp.Succeeded()) platform::Log::Error("the template {} could not be loaded", RateUsPopUpAddress);
