@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* SequenceFile = "levels/sequence.json";
 constexpr const char* RateUsPopUpAddress = "prefabs/RateUsPopUp";
+// The build setting that names the game the cross-promotion advertises.
+constexpr const char* PromotionFile = "config/promotion.json";
 // The object of the erasing screen's next button, which the autoplayer taps.
 constexpr const char* NextButtonObject = "NextButton";
 // The object of a pop-up's close button (the rate-us pop-up), which the
@@ -30,6 +32,15 @@ std::unique_ptr<LevelSequence> ReadSequence(const std::filesystem::path& file) {
     const platform::JsonParse parsed = platform::ReadJsonFile(file);
     if (!parsed.Ok()) throw std::runtime_error(fmt::format("level sequence {} {}", file.string(), parsed.error));
     return std::make_unique<LevelSequence>(LevelSequence::FromJson(parsed.document, SequenceFile));
+}
+
+// A broken or missing setting costs only the play button's address.
+PromotedGame ReadPromotedGame(const std::filesystem::path& file) {
+    const platform::JsonParse parsed = platform::ReadJsonFile(file);
+    const PromotedGame game = parsed.Ok() ? PromotedGame::FromJson(parsed.document) : PromotedGame{{}, parsed.error};
+    if (!game.problem.empty())
+        platform::Log::Error("{}: {}; the cross-promotion's play button opens nothing", PromotionFile, game.problem);
+    return game;
 }
 
 }  // namespace
@@ -54,6 +65,8 @@ void GameAssets::RegisterContent(platform::ComponentRegistry& registry, platform
     shared.Register<SoundConfig>("SoundConfig", soundConfig_);
     shared.Register<platform::SdkInitialization>("OrvexSdk", sdk_);
     shared.Register<platform::ContentCatalogue>("ContentCatalogue", catalogue);
+    shared.Register<UiManager>("UiManager", uiManager_);
+    shared.Register<PromotedGame>("PromotedGame", promotedGame_);
     shared.Register<platform::Application>("Application", application);
     shared.Register<platform::BannerSource>("Banner", sdk_);
 }
@@ -86,6 +99,10 @@ void GameAssets::Wire(platform::Engine& engine) {
     levelManager_.catalogue = &engine.GetContent();
     levelManager_.scenes = &engine.GetRuntime().Scenes();
     levelManager_.routines = &engine.GetRuntime().Routines();
+    uiManager_.dataManager = &dataManager_;
+    uiManager_.eventManager = &eventManager_;
+    uiManager_.configManager = &configManager_;
+    promotedGame_ = ReadPromotedGame(engine.ContentRoot() / PromotionFile);
     appManager_.application = &engine.GetApplication();
     appManager_.eventManager = &eventManager_;
     appManager_.dataManager = &dataManager_;
@@ -108,6 +125,7 @@ void GameAssets::Wire(platform::Engine& engine) {
     rateUsManager_.m_data = &dataManager_;
     rateUsManager_.m_orvexController = &orvexController_;
     appManager_.levelManager = &levelManager_;
+    appManager_.uiManager = &uiManager_;
     appManager_.soundManager = &soundManager_;
     appManager_.vibrationManager = &vibrationManager_;
     appManager_.connectionManager = &connectionManager_;

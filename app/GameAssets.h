@@ -28,7 +28,9 @@
 #include "services/SoundManager.h"
 #include "services/VibrationManager.h"
 #include "ui/LocalizationStyles.h"
+#include "ui/PromotedGame.h"
 #include "ui/RateUsManager.h"
+#include "ui/UiManager.h"
 
 namespace rubout {
 
@@ -67,6 +69,8 @@ private:
     std::unique_ptr<LevelSequence> serializedSequence_;
     ConfigManager configManager_;
     LevelManager levelManager_;
+    UiManager uiManager_;
+    PromotedGame promotedGame_;
     SoundConfig soundConfig_;
     SoundManager soundManager_;
     VibrationManager vibrationManager_;

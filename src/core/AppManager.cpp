@@ -25,14 +25,14 @@ void AppManager::SetAppSettings() {
     application->SetMultiTouchEnabled(false);
 }
 
-// The managers in start-up order. Those still to come slot in here, where
-// they stand in the game's order: uiManager after levelManager.
+// The managers in start-up order.
 void AppManager::InitManagers() {
     const std::pair<const char*, Manager*> managers[] = {
         {"eventManager", eventManager},
         {"dataManager", dataManager},
         {"configManager", configManager},
         {"levelManager", levelManager},
+        {"uiManager", uiManager},
         {"soundManager", soundManager},
         {"vibrationManager", vibrationManager},
         {"connectionManager", connectionManager},

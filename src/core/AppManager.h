@@ -30,6 +30,7 @@ public:
     Manager* dataManager = nullptr;
     Manager* configManager = nullptr;
     Manager* levelManager = nullptr;
+    Manager* uiManager = nullptr;
     Manager* soundManager = nullptr;
     Manager* vibrationManager = nullptr;
     Manager* connectionManager = nullptr;

@@ -8,10 +8,13 @@
 #include "ui/LoadingScene.h"
 #include "ui/LocalizeStyle.h"
 #include "ui/OrvexProgressBar.h"
+#include "ui/PromotedGame.h"
 #include "ui/RateUsPopup.h"
 #include "ui/SettingsPanel.h"
 #include "ui/StarItem.h"
 #include "ui/StarsBar.h"
+#include "ui/ZunPromoPrefab.h"
+#include "ui/ZunPromoTemplate.h"
 
 namespace rubout {
 
@@ -110,6 +113,22 @@ void RegisterGameUiComponents(platform::ComponentRegistry& registry) {
                                     star.m_fullSprite = in.Asset<platform::Sprite>(fields, "m_fullSprite");
                                     in.Read(fields, "m_defaultState", star.m_defaultState);
                                 });
+    registry.Register<ZunPromoPrefab>(
+        "ZunPromoPrefab", [](ZunPromoPrefab& popUp, const nlohmann::json& fields, platform::ContentReader& in) {
+            ReadBasePopUp(popUp, fields, in);
+            popUp._eventManager = in.Shared<EventManager>(fields, "_eventManager");
+            in.ObjectRef(fields, "videoPlayer", popUp.videoPlayer);
+            in.ObjectRef(fields, "m_playButton", popUp.m_playButton);
+            in.ObjectRef(fields, "m_closeButton", popUp.m_closeButton);
+            if (const PromotedGame* promoted = in.Shared<PromotedGame>(fields, "promotedGame"))
+                popUp._googlePlayPath = promoted->storeAddress;
+            popUp.application = in.Shared<platform::Application>(fields, "application");
+        });
+    registry.Register<ZunPromoTemplate>(
+        "ZunPromoTemplate", [](ZunPromoTemplate& holder, const nlohmann::json& fields, platform::ContentReader& in) {
+            holder.uiManager = in.Shared<UiManager>(fields, "uiManager");
+            holder.zunPromoPopUp = in.Asset<platform::PrefabAsset>(fields, "zunPromoPopUp");
+        });
 }
 
 }  // namespace rubout

@@ -22,8 +22,12 @@
 //   {"type": "StarsBar", "m_stars": ["Star1", "Star2", "Star3", "Star4", "Star5"]}
 //   {"type": "StarItem", "m_emptySprite": "art/ui/star_empty.svg", "m_fullSprite": "art/ui/star_full.svg",
 //    "m_defaultState": false}
-// Managers, the application (a platform::Application) and the SDK (its
-// consent a platform::ConsentSource, its start-up a
+//   {"type": "ZunPromoPrefab", "_canvasGroup": "", "_eventManager": "EventManager", "videoPlayer": "Panel/Video",
+//    "m_playButton": "Panel/PlayButton", "m_closeButton": "Panel/CloseButton", "promotedGame": "PromotedGame",
+//    "application": "Application"}
+//   {"type": "ZunPromoTemplate", "uiManager": "UiManager", "zunPromoPopUp": "prefabs/ZunPromoPopUp.json"}
+// Managers, the promoted game's settings (PromotedGame), the application (a
+// platform::Application) and the SDK (its consent a platform::ConsentSource, its start-up a
 // platform::SdkInitialization, its texts a platform::LocalizedTextSource)
 // name shared assets; the other fields are object paths whose object carries
 // the component (a Button, an Image, a ButtonController, a RectTransform, a

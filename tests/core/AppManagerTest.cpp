@@ -39,6 +39,7 @@ protected:
         app.dataManager = &dataManager;
         app.configManager = &configManager;
         app.levelManager = &levelManager;
+        app.uiManager = &uiManager;
         app.soundManager = &soundManager;
         app.vibrationManager = &vibrationManager;
         app.connectionManager = &connectionManager;
@@ -75,6 +76,7 @@ protected:
     fakes::FakeManager dataManager{"DataManager"};
     fakes::FakeManager configManager{"ConfigManager", [this] { return Moment(); }};
     fakes::FakeManager levelManager{"LevelManager"};
+    fakes::FakeManager uiManager{"UiManager"};
     fakes::FakeManager soundManager{"SoundManager"};
     fakes::FakeManager vibrationManager{"VibrationManager"};
     fakes::FakeManager connectionManager{"ConnectionManager"};
@@ -93,6 +95,7 @@ TEST_F(StartUp, RunsSettingsManagersErasingModuleAndInputDispatcherInOrderThenRa
                            "DataManager.Init",
                            "ConfigManager.Init at 60 fps, multi-touch off, 0 handlers on OnLevelStarted",
                            "LevelManager.Init",
+                           "UiManager.Init",
                            "SoundManager.Init",
                            "VibrationManager.Init",
                            "ConnectionManager.Init",
@@ -115,7 +118,8 @@ TEST_F(StartUp, AMissingManagerOrTemplateIsReportedAndTheRestStillStarts) {
     const std::size_t errorsBefore = platform::Log::ErrorCount();
     app.Init();
     EXPECT_EQ(platform::Log::ErrorCount() - errorsBefore, 2u);
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "SoundManager.Init",
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"DataManager.Init", "LevelManager.Init", "UiManager.Init",
+                                                  "SoundManager.Init",
                                                   "VibrationManager.Init", "ConnectionManager.Init",
                                                   "RateUsManager.Init", "OrvexController.Init",
                                                   "AnalyticsManager.Init",

@@ -8,6 +8,15 @@
 
 namespace platform {
 
+void RegisterVideoComponents(ComponentRegistry& registry) {
+    registry.Register<VideoPlayer>("VideoPlayer",
+                                   [](VideoPlayer& player, const nlohmann::json& fields, ContentReader& in) {
+                                       player.clip = in.Asset<VideoClip>(fields, "clip");
+                                       in.ObjectRef(fields, "targetImage", player.targetImage);
+                                       in.Read(fields, "isLooping", player.isLooping);
+                                   });
+}
+
 void RegisterVideoContent(ComponentRegistry& registry, ContentCatalogue& catalogue) {
     catalogue.RegisterFileDecoder(".ogv", [](std::span<const std::uint8_t> bytes, const std::string& path) {
         return std::static_pointer_cast<void>(
@@ -15,12 +24,7 @@ void RegisterVideoContent(ComponentRegistry& registry, ContentCatalogue& catalog
     });
     catalogue.RegisterLoader<VideoClip>(
         [](AssetContext& context) { return std::static_pointer_cast<VideoClip>(context.Data().Decoded()); });
-    registry.Register<VideoPlayer>("VideoPlayer",
-                                   [](VideoPlayer& player, const nlohmann::json& fields, ContentReader& in) {
-                                       player.clip = in.Asset<VideoClip>(fields, "clip");
-                                       in.ObjectRef(fields, "targetImage", player.targetImage);
-                                       in.Read(fields, "isLooping", player.isLooping);
-                                   });
+    RegisterVideoComponents(registry);
 }
 
 }  // namespace platform

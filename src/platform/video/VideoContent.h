@@ -14,6 +14,9 @@ namespace platform {
 class ComponentRegistry;
 class ContentCatalogue;
 
+// The component reader only, for content built without a catalogue (tests).
+void RegisterVideoComponents(ComponentRegistry& registry);
+// Both: the clip loader and the component reader.
 void RegisterVideoContent(ComponentRegistry& registry, ContentCatalogue& catalogue);
 
 }  // namespace platform
