@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "GameRun.h"
@@ -46,12 +47,17 @@ TEST(LevelProgress, AFreshInstallationRecordsTheSequenceLengthAndNoCorrection) {
 TEST(LevelProgress, AKillAtAnySavePointOfALapWrapLeavesProgressBeforeOrAfterTheWin) {
     const int length = static_cast<int>(ShippedLevels().size());
     const json before = {{"Level", length - 1}, {"Lap", 0}}, after = {{"Level", 0}, {"Lap", 1}};
+    // Whatever the run preloads already (the sanitizer build preloads the GL
+    // driver) stays, after the shim.
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    const std::string preload =
+        std::string(RUBOUT_KILL_SHIM) + (preloaded && *preloaded ? std::string(":") + preloaded : "");
     bool ranToTheEnd = false;
     for (int killAt = 1; killAt <= 8 && !ranToTheEnd; ++killAt) {
         GameRun game;
         game.Write("settings.json", {{"Level", length - 1}, {"Lap", 0}, {"SavedLength", length}});
-        const int status = game.Run("--autoplay --levels 1", "LD_PRELOAD=" RUBOUT_KILL_SHIM
-                                    " RUBOUT_KILL_AT_SETTINGS_RENAME=" + std::to_string(killAt));
+        const int status = game.Run("--autoplay --levels 1", "LD_PRELOAD=" + preload +
+                                                              " RUBOUT_KILL_AT_SETTINGS_RENAME=" + std::to_string(killAt));
         ranToTheEnd = status == 0;
         ASSERT_TRUE(ranToTheEnd || status == 128 + 9) << "status " << status << ":\n" << game.Output();
         const json stored = game.Settings();
