@@ -23,15 +23,15 @@ int main(int argc, char** argv) {
                     report.format.width, report.format.height, report.bytes,
                     report.bytes * 8 / report.format.Seconds() / 1000);
         for (int i = 3; i + 1 < argc; i += 2) {
-            const std::string spec = argv[i + 1];
-            const std::size_t colon = spec.find(':');
+            const std::string frameAndFile = argv[i + 1];
+            const std::size_t colon = frameAndFile.find(':');
             if (std::string(argv[i]) != "--png" || colon == std::string::npos) {
                 std::fprintf(stderr, "rubout-promo: expected --png FRAME:FILE, got %s %s\n", argv[i], argv[i + 1]);
                 return 2;
             }
             const promo::PromoScene scene(argv[1], report.format);
-            platform::ImageEncoder::SavePng(promo::RenderFrame(scene, report.format, std::stoi(spec.substr(0, colon))),
-                                            spec.substr(colon + 1));
+            const int frame = std::stoi(frameAndFile.substr(0, colon));
+            platform::ImageEncoder::SavePng(promo::RenderFrame(scene, report.format, frame), frameAndFile.substr(colon + 1));
         }
         return 0;
     } catch (const std::exception& e) {
