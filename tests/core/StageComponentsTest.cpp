@@ -176,13 +176,15 @@ struct ConventionCase {
 };
 
 TEST_F(StageContent, StageConventionsNameTheObjectAndTheRuleABrokenStageBreaks) {
-    const auto stage = [](json erasables, json children) {
+    // Vectors, not json: a braced list of one json reads as that json itself
+    // with some compilers, not as an array holding it.
+    const auto stage = [](std::vector<json> erasables, std::vector<json> children) {
         children.push_back(Object("Question"));
         return Object("Stage",
                       {{{"type", "StageComponent"},
-                        {"arrayOfErasingObjects", std::move(erasables)},
+                        {"arrayOfErasingObjects", json(std::move(erasables))},
                         {"disableWhenErased", "Question"}}},
-                      std::move(children));
+                      json(std::move(children)));
     };
     const ConventionCase cases[] = {
         {"one child", stage({"A"}, {Erasable("A", 1)}), "", ""},
@@ -190,7 +192,7 @@ TEST_F(StageContent, StageConventionsNameTheObjectAndTheRuleABrokenStageBreaks) 
         {"four children", stage({"A"}, {Erasable("A", 4)}), "", ""},
         {"five children", stage({"A"}, {Erasable("A", 5)}), "", ""},
         {"no StageComponent", Object("Stage", json::array(), {Erasable("A", 1)}), "Stage", "no StageComponent"},
-        {"nothing to erase", stage(json::array(), {Erasable("A", 1)}), "Stage", "arrayOfErasingObjects is empty"},
+        {"nothing to erase", stage({}, {Erasable("A", 1)}), "Stage", "arrayOfErasingObjects is empty"},
         {"an unset entry", stage({"A", nullptr}, {Erasable("A", 1)}), "Stage",
          "arrayOfErasingObjects[1] names no sprite renderer"},
         {"no child 0", stage({"A", "B"}, {Erasable("A", 1), Erasable("B", 0)}), "Stage/B",
