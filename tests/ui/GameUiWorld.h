@@ -14,6 +14,7 @@
 
 #include "platform/graphics/GraphicsWorld.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/runtime/SceneManager.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -25,6 +26,15 @@ namespace rubout::testing {
 class GameUiWorld : public ::testing::Test {
 protected:
     GameUiWorld() { platform::Canvas::SetScreenSize({1080, 1920}); }
+
+    // Components detach from notifications when they are destroyed, and those
+    // notifications often belong to members of the deriving fixture, which go
+    // before this base: take the scenes down after the test, while they live.
+    void TearDown() override {
+        platform::SceneManager& scenes = world.GetRuntime().Scenes();
+        for (platform::Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()})
+            while (scene->RootCount() > 0) scenes.DestroyImmediate(scene->Root(0));
+    }
 
     platform::Scene& ActiveScene() { return world.ActiveScene(); }
     platform::Runtime& GetRuntime() { return world.GetRuntime(); }

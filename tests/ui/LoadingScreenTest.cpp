@@ -60,13 +60,6 @@ struct RecordingScenes : platform::SceneSource {
 
 class LoadingScreenTest : public testing::GameUiWorld {
 protected:
-    // The bar detaches from the event hub when it is destroyed, and the hub is
-    // a member of this fixture: take the scenes down while it still lives.
-    ~LoadingScreenTest() override {
-        platform::SceneManager& scenes = GetRuntime().Scenes();
-        for (platform::Scene* scene : {&scenes.ActiveScene(), &scenes.PersistentScene()})
-            while (scene->RootCount() > 0) scenes.DestroyImmediate(scene->Root(0));
-    }
     LoadingScreenTest() {
         platform::RegisterUiComponents(registry, fonts);
         RegisterGameUiComponents(registry);
