@@ -6,20 +6,10 @@
 
 #include "GameAssets.h"
 #include "platform/base/CommandLine.h"
+#include "platform/base/ContentFolders.h"
 #include "platform/base/Log.h"
 #include "platform/base/ScriptedInput.h"
 #include "platform/engine/Engine.h"
-
-namespace {
-
-std::filesystem::path ContentRootBeside(const char* argv0) {
-    std::error_code error;
-    const auto executable = std::filesystem::canonical("/proc/self/exe", error);
-    const auto folder = error ? std::filesystem::path(argv0).parent_path() : executable.parent_path();
-    return folder / "content";
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     platform::CommandLine options;
@@ -35,7 +25,9 @@ int main(int argc, char** argv) {
     }
     try {
         rubout::GameAssets assets;  // outlives the engine's scene objects
-        platform::Engine engine(options, ContentRootBeside(argv[0]));
+        platform::Engine engine(options,
+                                platform::ContentFolders::For(options.contentDir,
+                                                              platform::ContentFolders::ProgramFolder(argv[0])));
         assets.Wire(engine);
         assets.OpenLoadingScreen(engine);
         return engine.Run();

@@ -31,10 +31,28 @@ int DataManager::LevelNum() const {
     return WrapToInt32(std::int64_t{LevelIndex()} + LevelNumUpdateFix() + std::int64_t{Lap()} * NumOfLevels() + 1);
 }
 
-int DataManager::LevelIndex() const { return Store().GetInt(LevelKey, 0); }
-void DataManager::SetLevelIndex(int value) { Store().SetInt(LevelKey, value); }
-int DataManager::Lap() const { return Store().GetInt(LapKey, 0); }
-void DataManager::SetLap(int value) { Store().SetInt(LapKey, value); }
+int DataManager::LevelIndex() const { return heldPosition_ ? heldPosition_->index : Store().GetInt(LevelKey, 0); }
+void DataManager::SetLevelIndex(int value) {
+    const auto batch = WriteTogether();
+    StoreHeldPosition();
+    Store().SetInt(LevelKey, value);
+}
+int DataManager::Lap() const { return heldPosition_ ? heldPosition_->lap : Store().GetInt(LapKey, 0); }
+void DataManager::SetLap(int value) {
+    const auto batch = WriteTogether();
+    StoreHeldPosition();
+    Store().SetInt(LapKey, value);
+}
+
+void DataManager::HoldWrappedPosition(int index, int lap) { heldPosition_ = Position{index, lap}; }
+
+void DataManager::StoreHeldPosition() {
+    if (!heldPosition_) return;
+    const Position held = *heldPosition_;
+    heldPosition_.reset();
+    Store().SetInt(LevelKey, held.index);
+    Store().SetInt(LapKey, held.lap);
+}
 int DataManager::LevelNumUpdateFix() const { return Store().GetInt(LevelNumUpdateFixKey, 0); }
 void DataManager::SetLevelNumUpdateFix(int value) { Store().SetInt(LevelNumUpdateFixKey, value); }
 int DataManager::SavedLevelSequenceLength() const { return Store().GetInt(SavedLengthKey, 0); }

@@ -28,10 +28,18 @@
 // it as 0. Values that change together (position and lap) are written inside
 // WriteTogether, in one replace of the file.
 //
+// A stored position past the end of the sequence (saved under a longer one:
+// an older build, fewer stages in --content, a shorter remote order) is
+// wrapped by the level manager to play, but the file keeps it: the wrapped
+// position is held in memory (HoldWrappedPosition) until the position is
+// next set, by a win or a jump, which stores it. Merely starting a build
+// that has fewer stages thus never rewrites the player's place.
+//
 // Depends on: EventManager, LevelData, LocalizationStyleConfig, StoredSettings.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "core/EventManager.h"
@@ -76,6 +84,10 @@ public:
     void SetLevelIndex(int value);
     int Lap() const;
     void SetLap(int value);
+    // LevelIndex and Lap read INDEX and LAP from now on while the file keeps
+    // what it holds; the next SetLevelIndex or SetLap stores both first.
+    void HoldWrappedPosition(int index, int lap);
+    bool HoldsWrappedPosition() const { return heldPosition_.has_value(); }
     int LevelNumUpdateFix() const;
     void SetLevelNumUpdateFix(int value);
     int SavedLevelSequenceLength() const;
@@ -98,8 +110,14 @@ private:
     platform::StoredSettings& Store() const;
     void SetSwitch(std::string_view key, bool on, platform::Notification SettingsEvents::*changed);
     void ResetNegative(std::string_view key);
+    void StoreHeldPosition();
+
+    struct Position {
+        int index = 0, lap = 0;
+    };
 
     const LocalizationStyleConfig* _localizationStyleConfig = nullptr;
+    std::optional<Position> heldPosition_;
 };
 
 }  // namespace rubout

@@ -117,10 +117,18 @@ platform::AsyncRoutine LevelManager::LoadStageRoutine(std::uint64_t generation) 
     // Each attempt either shows a stage or moves the position past a broken
     // one, so N attempts visit every position once.
     for (int attempt = 0; attempt < n; ++attempt) {
-        {
-            const auto batch = data.WriteTogether();
-            if (data.LevelIndex() > n - 1) data.SetLap(WrapToInt32(std::int64_t{data.Lap()} + 1));
-            data.SetLevelIndex(data.LevelIndex() % n);
+        // Past the end here only when the stored position was saved under a longer
+        // sequence (a win or a skip has wrapped it already): it is played wrapped,
+        // and the file keeps it until the position moves on.
+        if (data.LevelIndex() > n - 1) {
+            const int index = data.LevelIndex() % n, lap = WrapToInt32(std::int64_t{data.Lap()} + 1);
+            platform::Log::Warning("LevelManager: the stored position {} of lap {} is past the end of this "
+                                   "sequence of {} levels; playing position {} of lap {}, while settings.json "
+                                   "keeps the stored one until a level is won",
+                                   data.LevelIndex(), data.Lap(), n, index, lap);
+            data.HoldWrappedPosition(index, lap);
+        } else if (!data.HoldsWrappedPosition()) {
+            data.SetLevelIndex(data.LevelIndex());  // the stored position, written as the load finds it
         }
         const std::optional<std::size_t> entry = EntryFor(data.LevelIndex(), data.Lap());
         if (!entry) {

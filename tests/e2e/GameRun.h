@@ -76,11 +76,11 @@ private:
     std::filesystem::path dataDir_;
 };
 
-// The stage addresses of the sequence the built game ships (its copy of
-// content/levels/sequence.json), so tests follow the content as it grows.
+// The stage addresses of the sequence the game plays (the source tree's
+// content/levels/sequence.json, which a release build copies as it is), so
+// tests follow the content as it grows.
 inline std::vector<std::string> ShippedLevels() {
-    const char* build = std::getenv("RUBOUT_BUILD_DIR");
-    std::ifstream in(std::filesystem::path(build ? build : "build") / "content" / "levels" / "sequence.json");
+    std::ifstream in(std::filesystem::path(RUBOUT_SOURCE_DIR) / "content" / "levels" / "sequence.json");
     const nlohmann::json sequence = nlohmann::json::parse(in);
     std::vector<std::string> levels;
     for (const auto& level : sequence.at("levels")) levels.push_back(level.get<std::string>());

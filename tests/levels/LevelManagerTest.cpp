@@ -133,6 +133,37 @@ TEST(LevelManagerLoad, LoadLevelWrapsThePositionAndReplaysEntries41To49FromTheSe
     }
 }
 
+// What the store itself holds, past DataManager's reading of it.
+StoredPosition InStore(LevelWorld& world) {
+    return {world.store.GetInt("Level"), world.store.GetInt("Lap"), world.store.GetInt("LevelNumUpdateFix"),
+            world.store.GetInt("SavedLength")};
+}
+
+TEST(LevelManagerLoad, APositionPastTheEndIsPlayedWrappedWhileTheStoreKeepsItUntilTheNextWinOrJump) {
+    for (const bool jump : {false, true}) {
+        SCOPED_TRACE(jump ? "then a jump" : "then a win");
+        LevelWorld world;
+        world.SetSequence(WriteEntries(world, 6));
+        Store(world, {8, 0, 0, 9});  // saved by a build of nine stages
+        world.Start();
+        world.hub.erasingEvents.LoadLevel.Raise();
+        world.RunFrames();
+        EXPECT_EQ(world.Stages(), std::vector<std::string>{"E2"});
+        EXPECT_EQ(Stored(world), (StoredPosition{2, 1, 0, 9})) << "what the game plays and counts";
+        EXPECT_EQ(world.data.LevelNum(), 9);
+        EXPECT_EQ(InStore(world), (StoredPosition{8, 0, 0, 9})) << "what the file keeps";
+
+        if (jump) {
+            world.data.SetLap(0);
+            EXPECT_EQ(InStore(world), (StoredPosition{2, 0, 0, 9}));
+        } else {
+            world.hub.erasingEvents.OnLevelWon.Raise();
+            EXPECT_EQ(InStore(world), (StoredPosition{3, 1, 0, 9})) << "the win moves on from the wrapped one";
+        }
+        EXPECT_EQ(Stored(world), InStore(world));
+    }
+}
+
 TEST(LevelManagerLoad, TheEndOfStartUpLoadsTheFirstStageBeforeTheNextLoadLevelHandlerRuns) {
     LevelWorld world;
     world.SetSequence(WriteEntries(world, 3));

@@ -242,17 +242,19 @@ TEST_F(Validator, AMissingTaskTextTranslationNamesTheStageTheIdAndTheLanguage) {
     EXPECT_EQ(report.faults, expected);
 }
 
-// Runs build/tools/rubout-validate on the fixture; its exit status and what it printed.
+// Runs build/tools/rubout-validate on the fixture, named by --content or as
+// a bare folder; its exit status and what it printed.
 struct ToolRun {
     int status;
     std::string output;
 };
 
-ToolRun RunTool(const std::filesystem::path& content) {
+ToolRun RunTool(const std::filesystem::path& content, const std::string& option = "--content ") {
     const char* build = std::getenv("RUBOUT_BUILD_DIR");
     const auto tool = std::filesystem::path(build ? build : ".") / "tools" / "rubout-validate";
     const auto out = content / "validate-output.txt";
-    const int status = std::system((tool.string() + " " + content.string() + " > " + out.string() + " 2>/dev/null").c_str());
+    const int status =
+        std::system((tool.string() + " " + option + content.string() + " > " + out.string() + " 2>/dev/null").c_str());
     std::ifstream in(out);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(std::istreambuf_iterator<char>(in), {})};
 }
@@ -266,7 +268,7 @@ TEST_F(Validator, TheToolExitsWithZeroAndASummaryOrWithOneAndALinePerFault) {
     stage["children"][0]["children"] = json::array();
     stage["components"][0]["localizeID"] = "stage_nowhere";
     Write("stages/Good.json", stage);
-    const ToolRun broken = RunTool(root_);
+    const ToolRun broken = RunTool(root_, "");
     EXPECT_EQ(broken.status, 1);
     EXPECT_EQ(broken.output,
               "stages/Good: object 'Good/Cloud': arrayOfErasingObjects[0] has no child 0, the object shown once it is "

@@ -59,7 +59,7 @@ std::vector<StageFrames> RenderSequence(const GalleryOptions& options) {
     line.dataDir = options.dataDir;
 
     GameAssets assets;  // outlives the engine's scene objects
-    platform::Engine engine(line, options.contentRoot);
+    platform::Engine engine(line, options.content);
     assets.Wire(engine);
     PacedPlayer player(*assets.GetAutoplayer());
     engine.SetInputSource(&player);

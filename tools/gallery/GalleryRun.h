@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/ContentFolders.h"
 #include "platform/image/ImageDecoder.h"
 
 namespace rubout::gallery {
 
 struct GalleryOptions {
-    std::filesystem::path contentRoot;
+    platform::ContentFolders content;
     std::filesystem::path dataDir;  // fresh and empty
     std::string language;
     int width = 270, height = 480;

@@ -1,13 +1,14 @@
 // rubout-gallery: the whole game on one picture per language, for designers.
 //
-//   rubout-gallery [--lang CODE]... [--out DIR] [--size WxH]
+//   rubout-gallery [--lang CODE]... [--out DIR] [--size WxH] [--content DIR]
 //
-// For each language (default: every file of content/localization/) it plays
+// For each language (default: every file of the content's localization/) it plays
 // the level sequence from a fresh folder, headless, with autoplay, and writes
 // DIR/<lang>.png (default DIR: build/gallery): every stage at its start and
 // after its win, side by side, five stages to a row. Exit 0 when every sheet
 // was written, 1 when a stage was not won or a sheet could not be written,
-// 2 on bad arguments.
+// 2 on bad arguments. The content is the game's default (the source tree's
+// content/ in a development build) unless --content names another folder.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ constexpr int StagesPerRow = 5;
 
 struct Arguments {
     std::vector<std::string> languages;
+    std::optional<fs::path> content;
     fs::path out;
     int width = 270, height = 480;
 };
@@ -78,7 +81,6 @@ int SequenceLength(const fs::path& content) {
 
 int main(int argc, char** argv) {
     const fs::path build = BuildDir();
-    const fs::path content = build / "content";
     Arguments args;
     args.out = build / "gallery";
     for (int i = 1; i < argc; ++i) {
@@ -88,13 +90,17 @@ int main(int argc, char** argv) {
             args.languages.push_back(argv[++i]);
         } else if (arg == "--out" && hasValue) {
             args.out = argv[++i];
+        } else if (arg == "--content" && hasValue && *argv[i + 1]) {
+            args.content = argv[++i];
         } else if (arg == "--size" && hasValue && ParseSize(argv[i + 1], args.width, args.height)) {
             ++i;
         } else {
-            std::fprintf(stderr, "usage: rubout-gallery [--lang CODE]... [--out DIR] [--size WxH]\n");
+            std::fprintf(stderr, "usage: rubout-gallery [--lang CODE]... [--out DIR] [--size WxH] [--content DIR]\n");
             return 2;
         }
     }
+    const platform::ContentFolders folders = platform::ContentFolders::For(args.content, build);
+    const fs::path& content = folders.root;
     platform::Log::SetLevel(platform::LogLevel::Warning);
     try {
         if (args.languages.empty())
@@ -107,7 +113,7 @@ int main(int argc, char** argv) {
             const fs::path dataDir = fs::temp_directory_path() / ("rubout-gallery-" + std::to_string(::getpid()) + "-" + language);
             fs::remove_all(dataDir);
             fs::create_directories(dataDir);
-            GalleryOptions options{content, dataDir, language, args.width, args.height, levels};
+            GalleryOptions options{folders, dataDir, language, args.width, args.height, levels};
             std::vector<platform::DecodedImage> frames;
             for (auto& stage : rubout::gallery::RenderSequence(options)) {
                 frames.push_back(std::move(stage.start));

@@ -98,6 +98,8 @@ const std::vector<Option>& Options() {
          [](CommandLine& l, std::string_view) { l.fixedStep = true; }},
         {"--data-dir", "DIR", "where settings, analytics and SDK state live (default: the per-user data folder)",
          [](CommandLine& l, std::string_view v) { l.dataDir = ParsePath("--data-dir", v); }},
+        {"--content", "DIR", "the content folder to play (default: the source tree's content/ in a development build)",
+         [](CommandLine& l, std::string_view v) { l.contentDir = ParsePath("--content", v); }},
         {"--remote-config", "FILE", "the remote game configuration, a JSON object",
          [](CommandLine& l, std::string_view v) { l.remoteConfig = ParsePath("--remote-config", v); }},
         {"--lang", "CODE", "device language: en, ru, de, fr, es, it, pt, ja, zh-Hans, zh-Hant, ko, ...",

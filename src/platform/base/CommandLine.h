@@ -40,6 +40,8 @@ struct CommandLine {
     std::optional<int> frames;
     bool fixedStep = false;
     std::optional<std::filesystem::path> dataDir;
+    // The content folder to read instead of the build's default (ContentFolders).
+    std::optional<std::filesystem::path> contentDir;
     std::optional<std::filesystem::path> remoteConfig;
     std::optional<std::string> language;
     std::optional<std::filesystem::path> inputFile;

@@ -26,9 +26,9 @@ std::vector<ScriptedPointerEvent> LoadScript(const CommandLine& options) {
 
 }  // namespace
 
-Engine::Engine(const CommandLine& options, const std::filesystem::path& contentRoot)
+Engine::Engine(const CommandLine& options, const ContentFolders& content)
     : options_(options),
-      contentRoot_(contentRoot),
+      contentRoot_(content.root),
       dataDir_(Application::ResolveDataDir(options)),
       dataFolderLock_(dataDir_) {
     KeepLargeBlocksMapped();
@@ -38,6 +38,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     if (error) Log::Error("cannot create the data folder {}: {}", dataDir_.string(), error.message());
     Log::OpenFile(dataDir_ / "log.txt");
     Log::Info("data folder {}", dataDir_.string());
+    Log::Info("content folder {}", contentRoot_.string());
 
     settings_.Open(dataDir_);
     application_.ApplyLaunchOptions(options_, dataDir_,
@@ -47,7 +48,7 @@ Engine::Engine(const CommandLine& options, const std::filesystem::path& contentR
     display_ = Display::Open({options_.headless, renderSize, "Rubout"});
     graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
     graphics_->BuildEveryShader();
-    text_ = std::make_unique<TextSystem>(contentRoot_, application_.SystemLanguage());
+    text_ = std::make_unique<TextSystem>(contentRoot_, application_.SystemLanguage(), content.fonts);
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
     haptics_ = std::make_unique<HapticsSystem>(options_.headless ? HapticsDevice::None : HapticsDevice::Probe);
     if (options_.headless) {

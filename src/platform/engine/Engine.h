@@ -24,6 +24,7 @@
 #include <string>
 
 #include "platform/base/CommandLine.h"
+#include "platform/base/ContentFolders.h"
 #include "platform/base/DataFolderLock.h"
 #include "platform/base/StoredSettings.h"
 #include "platform/content/ComponentRegistry.h"
@@ -47,7 +48,10 @@ class TextSystem;
 class Engine {
 public:
     // Throws on a fatal start-up failure (no display, no fonts, bad --input).
-    Engine(const CommandLine& options, const std::filesystem::path& contentRoot);
+    Engine(const CommandLine& options, const ContentFolders& content);
+    // Content whose font files sit beside their manifest, as tests keep it.
+    Engine(const CommandLine& options, const std::filesystem::path& contentRoot)
+        : Engine(options, ContentFolders{contentRoot, {}}) {}
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

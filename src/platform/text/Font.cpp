@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <system_error>
 #include <string>
 
 namespace platform {
@@ -32,9 +33,9 @@ FaceFile SplitFaceIndex(const std::string& entry) {
 
 }  // namespace
 
-Font::Font(std::filesystem::path folder, FontAsset asset)
+Font::Font(std::vector<std::filesystem::path> folders, FontAsset asset)
     : id_(g_nextFontId++),
-      folder_(std::move(folder)),
+      folders_(std::move(folders)),
       asset_(std::move(asset)),
       unreadable_(asset_.files.size(), false) {}
 
@@ -51,7 +52,12 @@ TTF_Font* Font::Face(std::size_t index, int pixelSize, int outline) {
     if (auto found = faces_.find(key); found != faces_.end()) return found->second;
 
     const FaceFile file = SplitFaceIndex(asset_.files[index]);
-    const auto path = folder_ / file.name;
+    // The first folder that has the file; the error then names where it was looked for first.
+    std::filesystem::path path;
+    for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) {
+        std::error_code error;
+        if (path.empty() || std::filesystem::exists(*folder / file.name, error)) path = *folder / file.name;
+    }
     TTF_Font* face = TTF_OpenFontIndex(path.c_str(), pixelSize, file.index);
     if (!face) {
         Log::Error("font {} (face {}) cannot be opened: {}", path.string(), file.index, TTF_GetError());

@@ -20,7 +20,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform {
 
-// What content says about a font: file names inside the fonts folder, the
+// What content says about a font: file names inside the font folders, the
 // primary first, then the fallbacks in the order they are tried. A file name
 // ending in "#N" is face N of a font collection ("NotoSansCJK-Bold.ttc#3").
 struct FontAsset {
@@ -30,7 +30,8 @@ struct FontAsset {
 
 class Font {
 public:
-    Font(std::filesystem::path folder, FontAsset asset);
+    // FOLDERS are searched in order for each file of the chain.
+    Font(std::vector<std::filesystem::path> folders, FontAsset asset);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -52,7 +53,7 @@ private:
     using FaceKey = std::tuple<std::size_t, int, int>;
 
     std::uint64_t id_;
-    std::filesystem::path folder_;
+    std::vector<std::filesystem::path> folders_;
     FontAsset asset_;
     std::map<FaceKey, TTF_Font*> faces_;
     std::vector<bool> unreadable_;

@@ -9,9 +9,11 @@
 
 namespace platform {
 
-FontLibrary::FontLibrary(const std::filesystem::path& contentRoot, std::string language)
-    : folder_(contentRoot / "fonts"), language_(std::move(language)) {
-    const auto manifest = folder_ / "fonts.json";
+FontLibrary::FontLibrary(const std::filesystem::path& contentRoot, std::string language,
+                         const std::filesystem::path& fontFiles)
+    : folders_{contentRoot / "fonts"}, language_(std::move(language)) {
+    if (!fontFiles.empty()) folders_.push_back(fontFiles);
+    const auto manifest = folders_.front() / "fonts.json";
     std::ifstream in(manifest);
     if (!in) {
         Log::Error("font manifest {} cannot be read", manifest.string());
@@ -35,7 +37,7 @@ std::shared_ptr<Font> FontLibrary::Get(std::string_view name) {
         Log::Error("unknown font asset \"{}\"", name);
         return nullptr;
     }
-    auto font = std::make_shared<Font>(folder_, asset->second);
+    auto font = std::make_shared<Font>(folders_, asset->second);
     opened_.emplace(std::string(name), font);
     return font;
 }

@@ -14,7 +14,8 @@ TextSystem::EngineGuard::EngineGuard() {
 
 TextSystem::EngineGuard::~EngineGuard() { TTF_Quit(); }
 
-TextSystem::TextSystem(const std::filesystem::path& contentRoot, std::string language)
-    : fonts_(contentRoot, std::move(language)) {}
+TextSystem::TextSystem(const std::filesystem::path& contentRoot, std::string language,
+                       const std::filesystem::path& fontFiles)
+    : fonts_(contentRoot, std::move(language), fontFiles) {}
 
 }  // namespace platform

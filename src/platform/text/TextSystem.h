@@ -5,6 +5,7 @@
 // it, so they are always torn down before the engine they use.
 //
 //   platform::TextSystem text(contentRoot);       // fonts in contentRoot/fonts/
+//   platform::TextSystem text(contentRoot, "ja", buildFonts);  // font files also in buildFonts/
 //   auto font = text.Fonts().Get("Comfortaa");
 //   auto image = text.Rasterizer().Rasterize("Level 3", *font, style);
 //
@@ -24,8 +25,9 @@ public:
     // Throws std::runtime_error when the font engine cannot start: without it
     // no label can be drawn, so there is nothing sensible to carry on with.
     // LANGUAGE (the device's, "zh-Hant") picks the regional variants of the
-    // font library's assets.
-    explicit TextSystem(const std::filesystem::path& contentRoot, std::string language = {});
+    // font library's assets; FONT_FILES is the font library's second folder.
+    explicit TextSystem(const std::filesystem::path& contentRoot, std::string language = {},
+                        const std::filesystem::path& fontFiles = {});
     TextSystem(const TextSystem&) = delete;
     TextSystem& operator=(const TextSystem&) = delete;
 

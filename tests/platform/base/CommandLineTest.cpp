@@ -24,6 +24,7 @@ TEST(CommandLine, GoodArgumentsFillTheStructAndLeaveTheRestAtDefaults) {
         {{"--size=720x1280", "--frames=3"}, [](CommandLine& l) { l.width = 720; l.height = 1280; l.frames = 3; }},
         {{"--data-dir", "/tmp/r", "--remote-config", "cfg.json", "--input", "in.txt"},
          [](CommandLine& l) { l.dataDir = "/tmp/r"; l.remoteConfig = "cfg.json"; l.inputFile = "in.txt"; }},
+        {{"--content=../stages/content"}, [](CommandLine& l) { l.contentDir = "../stages/content"; }},
         {{"--lang", "zh-Hant"}, [](CommandLine& l) { l.language = "zh-Hant"; }},
         {{"--lang", "pt_BR"}, [](CommandLine& l) { l.language = "pt_BR"; }},
         {{"--screenshot", "0:a.png", "--screenshot", "59:out/b.png"},
@@ -84,7 +85,7 @@ TEST(CommandLine, TheProgramNameIsNotTakenForAnArgument) {
 
 TEST(CommandLine, UsageListsEveryOptionWithItsValue) {
     const std::string usage = CommandLine::Usage();
-    for (const char* entry : {"--headless", "--size WxH", "--frames N", "--fixed-step", "--data-dir DIR",
+    for (const char* entry : {"--headless", "--size WxH", "--frames N", "--fixed-step", "--data-dir DIR", "--content DIR",
                               "--remote-config FILE", "--lang CODE", "--input FILE", "--screenshot N:FILE",
                               "--autoplay", "--levels N", "--debug", "--help"}) {
         EXPECT_NE(usage.find(entry), std::string::npos) << entry;

@@ -52,9 +52,9 @@ TEST_F(TextRasterizerTest, LatinCyrillicAndJapaneseLabelsAllDrawGlyphs) {
 
 TEST_F(TextRasterizerTest, CharactersMissingFromThePrimaryFontAreDrawnByTheFallback) {
     const auto folder = ContentRoot() / "fonts";
-    Font chain(folder, {{"Comfortaa-Regular.ttf", "NotoSansCJK-Bold.ttc#0"}});
-    Font fallbackOnly(folder, {{"NotoSansCJK-Bold.ttc#0"}});
-    Font primaryOnly(folder, {{"Comfortaa-Regular.ttf"}});
+    Font chain({folder}, {{"Comfortaa-Regular.ttf", "NotoSansCJK-Bold.ttc#0"}});
+    Font fallbackOnly({folder}, {{"NotoSansCJK-Bold.ttc#0"}});
+    Font primaryOnly({folder}, {{"Comfortaa-Regular.ttf"}});
     const std::string japanese = "レベルクリア";
 
     const auto viaChain = system.Rasterizer().Rasterize(japanese, chain, {});
