@@ -53,8 +53,7 @@ std::vector<nlohmann::json> Analytics(const GameRun& game) {
 
 // How many objects the Nth stage of the shipped sequence asks to erase.
 int ObjectsOfStage(int index) {
-    const char* build = std::getenv("RUBOUT_BUILD_DIR");
-    const std::filesystem::path content = std::filesystem::path(build ? build : "build") / "content";
+    const std::filesystem::path content = std::filesystem::path(RUBOUT_SOURCE_DIR) / "content";
     const auto sequence = nlohmann::json::parse(GameRun::Read(content / "levels/sequence.json"));
     const std::string stage = sequence.at("levels").at(index).get<std::string>();
     const auto document = nlohmann::json::parse(GameRun::Read(content / (stage + ".json")));
