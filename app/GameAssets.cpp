@@ -157,7 +157,17 @@ void GameAssets::Wire(platform::Engine& engine) {
 void GameAssets::OpenLoadingScreen(platform::Engine& engine) {
     engine.OpenFirstScene(FirstScene);
     if (engine.Options().fixedStep) sdk_.FinishStartUp();
+    engine.GetRuntime().Routines().Start(PrefetchFirstStage(engine), {}, "first stage prefetch");
     engine.GetRuntime().Routines().Start(LoadRateUsTemplate(engine), {}, "rate-us template");
+}
+
+// The first stage's art decodes while the loading screen shows, beside the
+// Game scene's. Started in frame 0, after that frame's wait for the workers,
+// so the loading screen's first frame never waits for it.
+platform::AsyncRoutine GameAssets::PrefetchFirstStage(platform::Engine& engine) {
+    const platform::Clock& clock = engine.GetRuntime().GetClock();
+    co_await platform::WaitUntil{[&clock] { return clock.FrameCount() > 0; }};
+    levelManager_.PrefetchFirstStage();
 }
 
 // Wanted only when level 2 ends, so it loads once the first stage is in

@@ -59,6 +59,7 @@ public:
     DataManager& GetDataManager() { return dataManager_; }
 
 private:
+    platform::AsyncRoutine PrefetchFirstStage(platform::Engine& engine);
     platform::AsyncRoutine LoadRateUsTemplate(platform::Engine& engine);
 
     platform::OrvexSdk sdk_;

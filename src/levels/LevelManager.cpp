@@ -1,5 +1,6 @@
 #include "levels/LevelManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -55,6 +56,18 @@ void LevelManager::Init() {
     anchor_ = catalogue->LoadAsync(AnchorAddress);
 }
 
+void LevelManager::PrefetchFirstStage() {
+    const LevelSequence* shipped = configManager ? configManager->serializedLevelSequence : nullptr;
+    if (!catalogue || !dataManager || !shipped || shipped->levels.empty()) return;
+    const int n = static_cast<int>(shipped->levels.size());
+    // As LoadStageRoutine wraps it; a negative stored value reads as 0, as DataManager makes it.
+    int position = std::max(0, dataManager->LevelIndex());
+    int lap = std::max(0, dataManager->Lap());
+    if (position > n - 1) ++lap;
+    const auto& entry = shipped->levels[*EntryFor(n, position % n, lap)];
+    if (entry) prefetch_ = catalogue->LoadAsync(entry->level);
+}
+
 bool LevelManager::WasContentUpdated() const { return dataManager->SavedLevelSequenceLength() < NumOfLevels(); }
 
 void LevelManager::OnContentUpdate() {
@@ -100,8 +113,7 @@ void LevelManager::LoadStage() {
     routines->Start(LoadStageRoutine(++loadGeneration_), {}, "LevelManager.LoadStage");
 }
 
-std::optional<std::size_t> LevelManager::EntryFor(int position, int lap) const {
-    const int n = NumOfLevels();
+std::optional<std::size_t> LevelManager::EntryFor(int n, int position, int lap) {
     if (position < 0 || position >= n) return std::nullopt;
     const bool replayed = lap > 0 && position < ReplayedPositions && position + ReplayOffset < n;
     return static_cast<std::size_t>(replayed ? position + ReplayOffset : position);
@@ -130,7 +142,7 @@ platform::AsyncRoutine LevelManager::LoadStageRoutine(std::uint64_t generation) 
         } else if (!data.HoldsWrappedPosition()) {
             data.SetLevelIndex(data.LevelIndex());  // the stored position, written as the load finds it
         }
-        const std::optional<std::size_t> entry = EntryFor(data.LevelIndex(), data.Lap());
+        const std::optional<std::size_t> entry = EntryFor(n, data.LevelIndex(), data.Lap());
         if (!entry) {
             platform::Log::Error("LevelManager: position {} is outside the level sequence of {}", data.LevelIndex(),
                                  n);
@@ -143,6 +155,8 @@ platform::AsyncRoutine LevelManager::LoadStageRoutine(std::uint64_t generation) 
         }
         platform::LoadHandle load = catalogue->LoadAsync(address);
         _asset = load;
+        // The early reading of the same stage is now this load's; of another, it is of no use.
+        catalogue->Release(prefetch_);
 
         co_await load;
         if (generation != loadGeneration_) {

@@ -9,6 +9,9 @@
 //   OnLevelWon      -> LevelNumRaising: LevelIndex + 1, Lap + 1 past the end.
 //   OnLevelFinished -> OnStageFinished: the stage destroyed, its template
 //                      released, memory reclaimed.
+//   PrefetchFirstStage: while the loading screen shows, starts reading the
+//                      stage the stored position opens; the first LoadStage
+//                      picks the reading up instead of starting its own.
 // At Init it also moves a player who had passed the end of the sequence onto
 // the levels a content update added, keeping the displayed number, and loads
 // the anchor template, held for the whole run.
@@ -73,6 +76,10 @@ public:
     platform::RoutineScheduler* routines = nullptr;
 
     void Init() override;
+    // The stage is guessed from the shipped sequence (Init has not run yet):
+    // when the remote order or a content update opens another one, the
+    // guessed reading is simply dropped by the first LoadStage.
+    void PrefetchFirstStage();
 
 private:
     void LevelNumRaising();
@@ -88,8 +95,8 @@ private:
     void TransferStageDataToDataManager();
 
     int NumOfLevels() const { return static_cast<int>(levelSequence.size()); }
-    // The entry played at POSITION on lap LAP; nullopt when POSITION is outside the sequence.
-    std::optional<std::size_t> EntryFor(int position, int lap) const;
+    // The entry played at POSITION on lap LAP of a sequence of COUNT; nullopt when POSITION is outside it.
+    static std::optional<std::size_t> EntryFor(int count, int position, int lap);
     // Takes down the stage on screen or being loaded: destroyed, handle released.
     void DropStage();
     void CopyDecoys(const StageComponent& stage, LevelData& data) const;
@@ -99,6 +106,8 @@ private:
     platform::Handle<StageComponent> _stageComponent;
     platform::LoadHandle _asset;
     std::vector<std::shared_ptr<const LevelObject>> levelSequence;
+    // The first stage's early reading, released once LoadStage holds its own load.
+    platform::LoadHandle prefetch_;
     // Never released: the catalogue frees a template once no handle holds it.
     platform::LoadHandle anchor_;
     // The latest load; an older one is stale and ends without a stage.

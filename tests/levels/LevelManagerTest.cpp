@@ -103,21 +103,22 @@ struct EntryCase {
     int wrappedLevel, wrappedLap;
 };
 
+const EntryCase kEntryCases[] = {
+    {"first lap", 60, 0, 0, "E0", 0, 0},
+    {"first lap, position 8", 60, 8, 0, "E8", 8, 0},
+    {"lap 1, position 0", 60, 0, 1, "E41", 0, 1},
+    {"lap 1, position 8", 60, 8, 1, "E49", 8, 1},
+    {"lap 1, position 9", 60, 9, 1, "E9", 9, 1},
+    {"just won the last level", 60, 60, 0, "E41", 0, 1},
+    {"beyond the end of a shorter sequence", 60, 63, 0, "E44", 3, 1},
+    {"a sequence of 45 still has entry 44", 45, 3, 1, "E44", 3, 1},
+    {"a sequence of 45 has no entry 45", 45, 4, 1, "E4", 4, 1},
+    {"a sequence of 20 plays the position itself", 20, 3, 2, "E3", 3, 2},
+    {"a negative stored position plays from the start", 60, -1, 0, "E0", 0, 0},
+};
+
 TEST(LevelManagerLoad, LoadLevelWrapsThePositionAndReplaysEntries41To49FromTheSecondLapOn) {
-    const EntryCase cases[] = {
-        {"first lap", 60, 0, 0, "E0", 0, 0},
-        {"first lap, position 8", 60, 8, 0, "E8", 8, 0},
-        {"lap 1, position 0", 60, 0, 1, "E41", 0, 1},
-        {"lap 1, position 8", 60, 8, 1, "E49", 8, 1},
-        {"lap 1, position 9", 60, 9, 1, "E9", 9, 1},
-        {"just won the last level", 60, 60, 0, "E41", 0, 1},
-        {"beyond the end of a shorter sequence", 60, 63, 0, "E44", 3, 1},
-        {"a sequence of 45 still has entry 44", 45, 3, 1, "E44", 3, 1},
-        {"a sequence of 45 has no entry 45", 45, 4, 1, "E4", 4, 1},
-        {"a sequence of 20 plays the position itself", 20, 3, 2, "E3", 3, 2},
-        {"a negative stored position plays from the start", 60, -1, 0, "E0", 0, 0},
-    };
-    for (const EntryCase& c : cases) {
+    for (const EntryCase& c : kEntryCases) {
         LevelWorld world;
         world.SetSequence(WriteEntries(world, c.levels));
         Store(world, {c.level, c.lap, 0, c.levels});
@@ -162,6 +163,40 @@ TEST(LevelManagerLoad, APositionPastTheEndIsPlayedWrappedWhileTheStoreKeepsItUnt
         }
         EXPECT_EQ(Stored(world), InStore(world));
     }
+}
+
+// The loading screen reads the first stage before the managers start: the
+// first LoadLevel then finds it made and shows it inside the raise.
+TEST(LevelManagerLoad, TheStagePrefetchedBeforeStartUpIsTheOneTheFirstLoadLevelShowsAtOnce) {
+    for (const EntryCase& c : kEntryCases) {
+        LevelWorld world;
+        world.SetSequence(WriteEntries(world, c.levels));
+        Store(world, {c.level, c.lap, 0, c.levels});
+        world.levels.PrefetchFirstStage();
+        world.RunFrames();
+        world.Start();
+        world.hub.erasingEvents.LoadLevel.Raise();
+        EXPECT_EQ(world.Stages(), std::vector<std::string>{c.played}) << c.what << ": no frame needed";
+        world.RunFrames();
+        EXPECT_EQ(world.Stages(), std::vector<std::string>{c.played}) << c.what;
+    }
+}
+
+TEST(LevelManagerLoad, APrefetchOfAnotherStageIsDroppedAndTheStoredOneLoads) {
+    LevelWorld world;
+    world.SetSequence(WriteEntries(world, 3));
+    world.levels.PrefetchFirstStage();  // position 0: E0
+    world.RunFrames();
+    Store(world, {2, 0, 0, 3});  // a content update or the remote order moved it
+    world.Start();
+    world.hub.erasingEvents.LoadLevel.Raise();
+    world.RunFrames();
+    EXPECT_EQ(world.Stages(), (std::vector<std::string>{"E2"}));
+    world.hub.erasingEvents.OnLevelWon.Raise();
+    world.hub.erasingEvents.FinishStage();
+    world.RunFrames();
+    EXPECT_EQ(world.Stages(), (std::vector<std::string>{"E0"}));
+    EXPECT_EQ(world.catalogue->LoadsInFlight(), 0u);
 }
 
 TEST(LevelManagerLoad, TheEndOfStartUpLoadsTheFirstStageBeforeTheNextLoadLevelHandlerRuns) {

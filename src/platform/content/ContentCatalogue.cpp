@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -26,11 +28,28 @@ ContentCatalogue::~ContentCatalogue() = default;
 void ContentCatalogue::Initialize() {
     if (initializeStarted_) return;
     initializeStarted_ = true;
-    worker_.Post([this] {
+    workers_.Post([this] {
         index_ = ContentIndex::Build(roots_, [this](float share) { initProgress_ = share; });
         Log::Info("content indexed: {} files", index_.FileCount());
-        initialized_ = true;
+        std::vector<std::function<void()>> waiting;
+        {
+            std::lock_guard lock(indexMutex_);
+            initialized_ = true;
+            waiting.swap(waitingForIndex_);
+        }
+        for (auto& job : waiting) workers_.Post(std::move(job));
     });
+}
+
+void ContentCatalogue::PostOnceIndexed(std::function<void()> job) {
+    {
+        std::lock_guard lock(indexMutex_);
+        if (!initialized_) {
+            waitingForIndex_.push_back(std::move(job));
+            return;
+        }
+    }
+    workers_.Post(std::move(job));
 }
 
 std::string ContentCatalogue::ContentPathOf(std::string_view address) {
@@ -48,48 +67,70 @@ LoadHandle ContentCatalogue::LoadAsync(std::string_view address) {
         op->done = true;
         return LoadHandle(op);
     }
-    op->batch = std::make_unique<LoadBatch>(op->path, cache_, loaders_);
-    worker_.Post([this, op] {
-        if (!op->released) {
-            try {
-                op->batch->ReadFiles(index_, decoders_, op->progress);
-            } catch (const std::exception& e) {
-                op->readError = e.what();
-            }
-        }
-        op->filesRead = true;
-    });
+    std::shared_ptr<LoadJob>& job = jobs_[op->path];
+    if (!job) job = StartJob(op->path);
+    op->job = job;
     inFlight_.push_back(op);
     return LoadHandle(op);
 }
 
+std::shared_ptr<LoadJob> ContentCatalogue::StartJob(const std::string& path) {
+    auto job = std::make_shared<LoadJob>(std::make_shared<LoadBatch>(path, cache_, loaders_));
+    // The reading holds the job: its progress and flags outlive every file's job.
+    auto reading = std::make_shared<const LoadBatch::Reading>(LoadBatch::Reading{
+        index_, decoders_, [this](std::function<void()> read) { workers_.Post(std::move(read)); }, job->progress,
+        job->cancelled, [job] { job->filesRead = true; }});
+    PostOnceIndexed([batch = job->batch, reading] { batch->ReadFiles(reading); });
+    return job;
+}
+
 void ContentCatalogue::Pump() {
-    for (const auto& op : inFlight_)
-        if (!op->released && op->filesRead) Complete(*op);
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+        if (!it->second->filesRead) {
+            ++it;
+            continue;
+        }
+        Complete(it->first, *it->second);
+        it = jobs_.erase(it);
+    }
     std::erase_if(inFlight_, [](const auto& op) { return op->released || op->done; });
 }
 
-void ContentCatalogue::Complete(LoadOperation& op) {
+void ContentCatalogue::Complete(const std::string& path, const LoadJob& job) {
+    std::shared_ptr<const PrefabAsset> result;
+    std::string error;
     try {
-        if (!op.readError.empty()) throw ContentError(op.readError);
-        op.result = std::static_pointer_cast<const PrefabAsset>(op.batch->Provide(op.path, typeid(PrefabAsset)));
+        if (!job.batch->ReadError().empty()) throw ContentError(job.batch->ReadError());
+        result = std::static_pointer_cast<const PrefabAsset>(job.batch->Provide(path, typeid(PrefabAsset)));
     } catch (const std::exception& e) {
         // Template faults already start with the address; file faults may not.
         const std::string detail = e.what();
-        op.error = detail.starts_with(op.path) ? detail : fmt::format("cannot load '{}': {}", op.path, detail);
-        Log::Error("{}", op.error);
+        error = detail.starts_with(path) ? detail : fmt::format("cannot load '{}': {}", path, detail);
+        Log::Error("{}", error);
     }
-    // The decoded files are not needed once the assets are made.
-    op.batch.reset();
-    op.done = true;
+    for (const auto& op : inFlight_) {
+        if (op->job.get() != &job) continue;
+        op->result = result;
+        op->error = error;
+        op->done = true;
+        // The decoded files are not needed once the assets are made.
+        op->job.reset();
+    }
 }
 
 void ContentCatalogue::Release(LoadHandle& handle) {
-    if (handle.op_) {
-        handle.op_->released = true;
-        handle.op_->result.reset();
+    if (const std::shared_ptr<LoadOperation> op = std::move(handle.op_)) {
+        op->released = true;
+        op->result.reset();
+        // A reading no other load waits for stops at the next file.
+        if (const std::shared_ptr<LoadJob> job = std::move(op->job)) {
+            const bool wanted = std::ranges::any_of(inFlight_, [&](const auto& other) { return other->job == job; });
+            if (!wanted) {
+                job->cancelled = true;
+                jobs_.erase(op->path);
+            }
+        }
     }
-    handle.op_.reset();
 }
 
 void ContentCatalogue::UnloadUnusedAssets() { cache_.DropExpired(); }

@@ -20,17 +20,23 @@
 //   - RegisterLoader<T> / RegisterInlineLoader<T>: how a module's asset type
 //     is made from a file, or from a description inside a field.
 //
-// Threads: one worker reads files, parses JSON and decodes images; GPU
-// uploads and object creation happen in Pump on the main thread. Every
-// public call belongs on the main thread.
+// Threads: a pool of workers reads files, parses JSON and decodes images,
+// the files of one load side by side, and several loads at once (a load
+// asked for before the index is built starts once it is). Two loads of the
+// same template that overlap share one reading. GPU uploads and object
+// creation happen in Pump on the main thread. Every public call belongs on
+// the main thread.
 //
 // Depends on: ComponentRegistry, SharedAssets, PrefabAsset, LoadHandle,
-// LoadBatch, ContentIndex, AssetCache, AssetLoaders, WorkerThread, Log.
+// LoadBatch, ContentIndex, AssetCache, AssetLoaders, WorkerPool, Log.
 #pragma once
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +46,7 @@
 #include "platform/content/AssetReference.h"
 #include "platform/content/ContentIndex.h"
 #include "platform/content/LoadHandle.h"
-#include "platform/content/WorkerThread.h"
+#include "platform/content/WorkerPool.h"
 
 namespace platform {
 
@@ -83,7 +89,7 @@ public:
     // Blocks until the worker has read and decoded everything asked so far,
     // so that the next Pump completes those loads. For fixed-step runs, which
     // must take the same frames every time.
-    void FinishBackgroundWork() { worker_.WaitUntilIdle(); }
+    void FinishBackgroundWork() { workers_.WaitUntilIdle(); }
 
     // The handle (and its copies) no longer holds the template. Releasing an
     // empty or released handle does nothing.
@@ -100,7 +106,12 @@ public:
     static std::string ContentPathOf(std::string_view address);
 
 private:
-    void Complete(LoadOperation& op);
+    std::shared_ptr<LoadJob> StartJob(const std::string& path);
+    // Runs JOB on the workers once the content is indexed.
+    void PostOnceIndexed(std::function<void()> job);
+    // Makes the template of a job whose files are read and hands it to every
+    // load that still waits for it.
+    void Complete(const std::string& path, const LoadJob& job);
 
     std::vector<std::filesystem::path> roots_;
     const ComponentRegistry& registry_;
@@ -113,7 +124,11 @@ private:
     std::atomic<bool> initialized_{false};
     bool initializeStarted_ = false;
     std::vector<std::shared_ptr<LoadOperation>> inFlight_;
-    WorkerThread worker_;  // last: joined before anything its jobs touch goes
+    // The readings under way, by content path; each is wanted by a load of inFlight_.
+    std::map<std::string, std::shared_ptr<LoadJob>> jobs_;
+    std::mutex indexMutex_;
+    std::vector<std::function<void()>> waitingForIndex_;  // guarded by indexMutex_
+    WorkerPool workers_;  // last: joined before anything its jobs touch goes
 };
 
 }  // namespace platform

@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <deque>
+#include <optional>
+#include <vector>
 
 #include "platform/content/ContentError.h"
 
@@ -11,30 +12,61 @@ namespace platform {
 LoadBatch::LoadBatch(std::string path, AssetCache& cache, const AssetLoaders& loaders)
     : path_(std::move(path)), cache_(cache), loaders_(loaders) {}
 
-void LoadBatch::ReadFiles(const ContentIndex& index, const FileDecoders& decoders, std::atomic<float>& progress) {
-    if (!index.Find(path_)) throw ContentError(fmt::format("no content at '{}'", path_));
-    std::deque<std::string> queue{path_};
-    std::set<std::string> seen{path_};
-    std::size_t read = 0;
-    while (!queue.empty()) {
-        const std::string path = std::move(queue.front());
-        queue.pop_front();
-        try {
-            AssetData data = AssetData::Read(path, *index.Find(path), decoders);
-            std::vector<std::string> strings;
-            data.CollectStrings(strings);
-            for (std::string& mentioned : strings)
-                if (index.Find(mentioned) && seen.insert(mentioned).second) queue.push_back(std::move(mentioned));
-            files_.emplace(path, std::move(data));
-        } catch (const ContentError& e) {
-            if (path == path_) throw;
-            // Only a fault if some field really asks for it as an asset.
-            unreadable_.emplace(path, e.what());
-        }
-        ++read;
-        // The last tenth is the main thread's: uploads and the test build.
-        progress = 0.9f * static_cast<float>(read) / static_cast<float>(read + queue.size());
+void LoadBatch::ReadFiles(std::shared_ptr<const Reading> reading) {
+    if (!reading->index.Find(path_)) {
+        readError_ = fmt::format("no content at '{}'", path_);
+        reading->done();
+        return;
     }
+    {
+        std::lock_guard lock(mutex_);
+        seen_.insert(path_);
+        filesPending_ = 1;
+    }
+    ReadOne(reading, path_);
+}
+
+void LoadBatch::ReadOne(const std::shared_ptr<const Reading>& reading, const std::string& path) {
+    std::optional<AssetData> data;
+    std::string failure;
+    bool fatal = false;
+    if (!reading->cancelled) {
+        try {
+            data = AssetData::Read(path, *reading->index.Find(path), reading->decoders);
+        } catch (const ContentError& e) {
+            failure = e.what();
+            fatal = path == path_;
+        } catch (const std::exception& e) {
+            failure = e.what();
+            fatal = true;
+        }
+    }
+    std::vector<std::string> strings;
+    if (data) data->CollectStrings(strings);
+
+    std::vector<std::string> found;
+    bool last = false;
+    {
+        std::lock_guard lock(mutex_);
+        for (std::string& mentioned : strings)
+            if (reading->index.Find(mentioned) && seen_.insert(mentioned).second) found.push_back(std::move(mentioned));
+        filesPending_ += found.size();
+        if (data) {
+            files_.emplace(path, std::move(*data));
+        } else if (fatal) {
+            if (readError_.empty()) readError_ = failure;
+        } else if (!failure.empty()) {
+            // Only a fault if some field really asks for it as an asset.
+            unreadable_.emplace(path, failure);
+        }
+        ++filesDone_;
+        // The last tenth is the main thread's: uploads and the test build.
+        reading->progress = 0.9f * static_cast<float>(filesDone_) / static_cast<float>(seen_.size());
+        last = --filesPending_ == 0;
+    }
+    for (std::string& next : found)
+        reading->post([self = shared_from_this(), reading, next = std::move(next)] { self->ReadOne(reading, next); });
+    if (last) reading->done();
 }
 
 std::shared_ptr<void> LoadBatch::Provide(const std::string& path, std::type_index type) {

@@ -10,6 +10,10 @@ LoadOperation::LoadOperation(std::string contentPath) : path(std::move(contentPa
 
 LoadOperation::~LoadOperation() = default;
 
+LoadJob::LoadJob(std::shared_ptr<LoadBatch> files) : batch(std::move(files)) {}
+
+LoadJob::~LoadJob() = default;
+
 const std::string& LoadHandle::Error() const {
     static const std::string none;
     return op_ ? op_->error : none;
@@ -17,7 +21,8 @@ const std::string& LoadHandle::Error() const {
 
 float LoadHandle::Progress() const {
     if (!op_) return 0;
-    return op_->done ? 1.0f : op_->progress.load();
+    if (op_->done) return 1.0f;
+    return op_->job ? op_->job->progress.load() : 0.0f;
 }
 
 const std::string& LoadHandle::Path() const {

@@ -11,7 +11,9 @@
 //   catalogue.Release(handle);                    // the template can go
 //
 // Copies share the load. ContentCatalogue::Release ends it for all of them;
-// the template's assets go once its instances are gone too.
+// the template's assets go once its instances are gone too. Two loads of the
+// same template that overlap share one reading of its files (LoadJob), and
+// releasing one leaves the other going.
 //
 // Depends on: PrefabAsset, runtime/Routine (WaitUntil).
 #pragma once
@@ -27,19 +29,28 @@ namespace platform {
 
 class LoadBatch;
 
-// The state a load's handles share. The worker writes the batch and the read
-// error, then sets filesRead; everything else belongs to the main thread.
+// The reading of one template's files, shared by the loads of it that
+// overlap. The workers fill the batch, then set filesRead; cancelled is the
+// main thread's, once no load wants the files any more.
+struct LoadJob {
+    explicit LoadJob(std::shared_ptr<LoadBatch> files);
+    ~LoadJob();
+
+    std::shared_ptr<LoadBatch> batch;
+    std::atomic<float> progress{0};
+    std::atomic<bool> filesRead{false};
+    std::atomic<bool> cancelled{false};
+};
+
+// The state a load's handles share; it belongs to the main thread.
 struct LoadOperation {
     explicit LoadOperation(std::string path);
     ~LoadOperation();
 
     const std::string path;
-    std::atomic<float> progress{0};
-    std::atomic<bool> filesRead{false};
-    std::atomic<bool> released{false};
-    std::unique_ptr<LoadBatch> batch;
-    std::string readError;
-
+    // Null once the load is done or released.
+    std::shared_ptr<LoadJob> job;
+    bool released = false;
     bool done = false;
     std::string error;
     std::shared_ptr<const PrefabAsset> result;

@@ -67,6 +67,67 @@ TEST_F(ContentCatalogueTest, FilesAreReadOnTheWorkerWhileFramesGoOn) {
     EXPECT_EQ(handle.Progress(), 1.0f);
 }
 
+TEST_F(ContentCatalogueTest, OverlappingLoadsOfATemplateShareOneReadingAndOutliveEachOthersRelease) {
+    WriteStage();
+    LoadHandle first = catalogue->LoadAsync("prefabs/Stage");
+    LoadHandle second = catalogue->LoadAsync("prefabs/Stage.json");
+    LoadHandle dropped = catalogue->LoadAsync("prefabs/Stage");
+    catalogue->Release(dropped);
+    ASSERT_TRUE(RunFramesUntil([&] { return first.IsDone() && second.IsDone(); }));
+    ASSERT_TRUE(first.Succeeded()) << first.Error();
+    EXPECT_EQ(&first.Asset(), &second.Asset());
+    EXPECT_FALSE(dropped.IsValid());
+    EXPECT_EQ(LiveTextures(), 2u) << "each file decoded and uploaded once";
+
+    // The first load's release leaves the second's reading going.
+    LoadHandle third = catalogue->LoadAsync("prefabs/Cloud");
+    LoadHandle fourth = catalogue->LoadAsync("prefabs/Cloud");
+    catalogue->Release(third);
+    ASSERT_TRUE(RunFramesUntil([&] { return fourth.IsDone(); }));
+    EXPECT_TRUE(fourth.Succeeded()) << fourth.Error();
+    EXPECT_EQ(catalogue->LoadsInFlight(), 0u);
+}
+
+TEST_F(ContentCatalogueTest, ALoadNobodyWantsAnyMoreEndsWithoutMakingAnything) {
+    WriteStage();
+    LoadHandle handle = catalogue->LoadAsync("prefabs/Stage");
+    catalogue->Release(handle);
+    catalogue->FinishBackgroundWork();
+    RunFrame();
+    EXPECT_EQ(catalogue->LoadsInFlight(), 0u);
+    EXPECT_EQ(LiveTextures(), 0u);
+    EXPECT_EQ(catalogue->CachedAssetCount(), 0u);
+}
+
+// Many files decode side by side; what the load makes does not depend on
+// which finished first, and one broken file among them still fails it.
+TEST_F(ContentCatalogueTest, ALoadOfManyFilesMakesEveryOneWhateverOrderTheyDecodeIn) {
+    std::string pictures;
+    for (int i = 0; i < 40; ++i) {
+        Write("art/p" + std::to_string(i) + ".svg", kRedSvg);
+        pictures += (i ? "," : "") + std::string(R"({ "name": "P)") + std::to_string(i) +
+                    R"(", "components": [ { "type": "Picture", "texture": "art/p)" + std::to_string(i) + R"(.svg" } ] })";
+    }
+    Write("prefabs/Many.json", R"({ "name": "Many", "children": [)" + pictures + "] }");
+    for (int round = 0; round < 5; ++round) {
+        LoadHandle handle = LoadNow("prefabs/Many");
+        ASSERT_TRUE(handle.Succeeded()) << handle.Error();
+        SceneObject& many = Instantiate(handle.Asset());
+        ASSERT_EQ(many.ChildCount(), 40u);
+        for (std::size_t i = 0; i < many.ChildCount(); ++i)
+            EXPECT_NE(many.Child(i).GetComponent<Picture>()->texture, nullptr) << "child " << i;
+        EXPECT_EQ(LiveTextures(), 40u);
+        runtime.Scenes().Destroy(many);
+        catalogue->Release(handle);
+        RunFrame();
+        catalogue->Collect();
+    }
+    Write("art/p17.svg", "<svg this is not");
+    LoadHandle broken = LoadNow("prefabs/Many");
+    EXPECT_FALSE(broken.Succeeded());
+    EXPECT_NE(broken.Error().find("art/p17.svg"), std::string::npos) << broken.Error();
+}
+
 struct FailedLoadCase {
     const char* what;
     const char* address;
