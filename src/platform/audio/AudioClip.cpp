@@ -1,5 +1,6 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/base/Log.h"
 
 #include <SDL_mixer.h>
@@ -8,7 +9,10 @@
 
 namespace platform {
 
+// Clips are converted to the device's format as they decode, so the device
+// must be open first; on a content worker this waits for the probe.
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path) {
+    AudioSystem::WaitForDevice();
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
         ReportFailure(path.string());
@@ -18,6 +22,7 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& path
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::span<const std::uint8_t> bytes, std::string name) {
+    AudioSystem::WaitForDevice();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
@@ -30,6 +35,7 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::span<const std::uint8_t> b
 std::shared_ptr<AudioClip> AudioClip::StreamFromMemory(std::vector<std::uint8_t> bytes, std::string name) {
     // The stream keeps reading these bytes, so they move into the clip first
     // and the stream is opened on the clip's own copy.
+    AudioSystem::WaitForDevice();
     std::shared_ptr<AudioClip> clip(new AudioClip(std::move(name), nullptr, nullptr, std::move(bytes)));
     SDL_RWops* source = SDL_RWFromConstMem(clip->file_.data(), static_cast<int>(clip->file_.size()));
     clip->music_ = source ? Mix_LoadMUS_RW(source, 1) : nullptr;

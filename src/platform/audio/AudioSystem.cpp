@@ -17,7 +17,8 @@
 namespace platform {
 namespace {
 
-AudioSystem* g_current = nullptr;
+// Read by the content workers' clip decoders (WaitForDevice).
+std::atomic<AudioSystem*> g_current = nullptr;
 // Shared by every system of the process, so a voice left over from an earlier
 // system can never mistake a new system's playback for its own.
 std::atomic<std::uint64_t> g_nextTicket{1};
@@ -52,8 +53,22 @@ public:
 
 AudioSystem::AudioSystem(AudioDevice device) {
     if (g_current) throw std::logic_error("only one AudioSystem may exist at a time");
+    std::promise<void> opened;
+    opened_ = opened.get_future().share();
     g_current = this;
+    // The silent device opens at once; the speakers are probed for on the side.
+    if (device == AudioDevice::Silent) {
+        Open(device);
+        opened.set_value();
+        return;
+    }
+    opening_ = std::thread([this, device, opened = std::move(opened)]() mutable {
+        Open(device);
+        opened.set_value();
+    });
+}
 
+void AudioSystem::Open(AudioDevice device) {
     if (device == AudioDevice::Speakers) {
         QuietAudioProbe quiet;
         open_ = OpenDevice(nullptr);
@@ -70,6 +85,7 @@ AudioSystem::AudioSystem(AudioDevice device) {
 }
 
 AudioSystem::~AudioSystem() {
+    AwaitDevice();
     if (open_) {
         Mix_HaltMusic();
         Mix_HaltChannel(-1);
@@ -81,6 +97,19 @@ AudioSystem::~AudioSystem() {
 }
 
 AudioSystem* AudioSystem::Current() { return g_current; }
+
+void AudioSystem::WaitForDevice() {
+    if (AudioSystem* current = g_current) current->opened_.wait();
+}
+
+void AudioSystem::AwaitDevice() {
+    if (opening_.joinable()) opening_.join();
+}
+
+bool AudioSystem::IsOpen() {
+    AwaitDevice();
+    return open_;
+}
 
 bool AudioSystem::OpenDevice(const char* driver) {
     if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
@@ -108,6 +137,7 @@ int AudioSystem::FreeChannel() {
 }
 
 AudioSystem::Playback AudioSystem::Start(Mix_Chunk& chunk, bool loop, float volume) {
+    AwaitDevice();
     if (!open_) return {};
     const int channel = FreeChannel();
     if (channel < 0) {
@@ -132,6 +162,7 @@ AudioSystem::Playback AudioSystem::Start(Mix_Chunk& chunk, bool loop, float volu
 }
 
 AudioSystem::Playback AudioSystem::Start(Mix_Music& music, bool loop, float volume) {
+    AwaitDevice();
     if (!open_) return {};
     Mix_VolumeMusic(MixerVolume(volume));
     if (Mix_PlayMusic(&music, loop ? -1 : 1) < 0) {
@@ -221,6 +252,7 @@ bool AudioSystem::IsPaused(const Playback& playback) const {
 }
 
 void AudioSystem::Suspend() {
+    AwaitDevice();
     if (suspended_ || !open_) return;
     suspended_ = true;
     for (std::size_t channel = 0; channel < owners_.size(); ++channel) {

@@ -5,7 +5,11 @@
 //     driver, which mixes in real time and plays nothing) for headless runs.
 //     Sound never stops the game: without a sound card the silent device
 //     stands in, said in one info line, and when even that fails the system
-//     stays closed and every voice is quiet;
+//     stays closed and every voice is quiet. Looking for the speakers takes
+//     a window run about a tenth of a second, so it happens on a thread of
+//     its own while the display opens and the first frames are drawn: the
+//     first call that needs the device waits for it (WaitForDevice, on any
+//     thread, for the clip decoders of the content workers);
 //   - Start for a decoded clip on a channel of its own, or for a streamed
 //     clip on the mixer's one music stream (a new stream cuts the old one);
 //     Pause, Resume, Stop, SetVolume and the playing state of a playback;
@@ -20,12 +24,15 @@
 // may outlive it and simply fall quiet.
 //
 // Depends on: SDL2 audio, SDL_mixer, ALSA where there is one (only to keep
-// its probing quiet), platform/base (Log, FrameRecorder). Main thread only.
+// its probing quiet), platform/base (Log, FrameRecorder). Main thread only,
+// but for WaitForDevice.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/base/FrameRecorder.h"
@@ -47,8 +54,12 @@ public:
     // The system of this run, or nullptr: audio is optional, callers stay quiet.
     static AudioSystem* Current();
 
-    // A device, real or silent, is mixing.
-    bool IsOpen() const { return open_; }
+    // A device, real or silent, is mixing. Waits for the opening.
+    bool IsOpen();
+    // Any thread: returns once the current system's device is open (or has
+    // failed to open), so that clips can be decoded for it. Returns at once
+    // when there is no system.
+    static void WaitForDevice();
 
     // One clip started on one channel, or on the music stream. The ticket
     // tells this playback from a later one on the same channel, once the
@@ -82,13 +93,18 @@ public:
     FrameRecorder* Recorder() const { return recorder_.get(); }
 
 private:
+    void Open(AudioDevice device);
+    // Main thread: the opening thread is done and joined.
+    void AwaitDevice();
     bool OpenDevice(const char* driver);
     // A channel with nothing on it, adding channels when all are taken; -1 at the limit.
     int FreeChannel();
     bool IsHeldBySuspend(const Playback& playback) const;
     void SetHeldBySuspend(const Playback& playback, bool held);
 
-    bool open_ = false;
+    bool open_ = false;  // written by the opening thread, read once it is joined
+    std::shared_future<void> opened_;
+    std::thread opening_;
     bool suspended_ = false;
     std::vector<std::uint64_t> owners_;  // ticket per channel
     std::uint64_t streamOwner_ = 0;

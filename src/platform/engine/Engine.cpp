@@ -46,11 +46,14 @@ Engine::Engine(const CommandLine& options, const ContentFolders& content)
 
     const PixelSize renderSize{options_.width, options_.height};
     display_ = Display::Open({options_.headless, renderSize, "Rubout"});
+    // The haptics probe starts SDL subsystems of its own: it goes before the
+    // audio device, whose probe for speakers then runs on its own thread
+    // while the shaders build and the first scene loads.
+    haptics_ = std::make_unique<HapticsSystem>(options_.headless ? HapticsDevice::None : HapticsDevice::Probe);
+    audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
     graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
     graphics_->BuildEveryShader();
     text_ = std::make_unique<TextSystem>(contentRoot_, application_.SystemLanguage(), content.fonts);
-    audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
-    haptics_ = std::make_unique<HapticsSystem>(options_.headless ? HapticsDevice::None : HapticsDevice::Probe);
     if (options_.headless) {
         // What a headless run heard and felt goes to plain files instead.
         const auto frame = [this]() -> std::uint64_t {
@@ -85,8 +88,10 @@ Engine::~Engine() {
     sceneSource_.reset();
     content_.reset();
     canvas_.reset();
-    haptics_.reset();
+    // The audio system waits for its opening before it goes, and the haptics'
+    // subsystems are not shut while that runs.
     audio_.reset();
+    haptics_.reset();
     text_.reset();
     graphics_.reset();
     display_.reset();

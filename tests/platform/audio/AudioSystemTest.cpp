@@ -207,5 +207,24 @@ TEST(AudioSystemSpeakers, WithoutASoundCardTheSpeakersFallBackToTheSilentDeviceQ
     EXPECT_EQ(printed.find("[warning]"), std::string::npos) << printed;
 }
 
+// The speakers are looked for on a thread of their own; a content worker's
+// clip decoded meanwhile waits for the device instead of failing.
+TEST(AudioSystemSpeakers, AClipDecodedOnAWorkerWhileTheDeviceOpensWaitsForItAndDecodes) {
+    ::testing::internal::CaptureStderr();
+    {
+        AudioSystem speakers(AudioDevice::Speakers);
+        std::shared_ptr<AudioClip> decoded, streamed;
+        std::thread worker([&] {
+            decoded = AudioClip::FromMemory(SineWaveWav(1), "effect");
+            streamed = AudioClip::StreamFromMemory(SineWaveWav(1), "music");
+        });
+        worker.join();
+        EXPECT_NE(decoded, nullptr);
+        EXPECT_NE(streamed, nullptr);
+        EXPECT_TRUE(speakers.IsOpen());
+    }
+    ::testing::internal::GetCapturedStderr();
+}
+
 }  // namespace
 }  // namespace platform
