@@ -130,9 +130,13 @@ void ErasingLogic::ReleaseRenderTextures() {
 
 // The copy material blends this frame's trail into the pointer target with
 // Max: the union of everything rubbed, without reading the target back.
+// Outside the trail the main target holds the erasing camera's black, which
+// Max leaves as it was, so only the trail's rectangle is copied.
 void ErasingLogic::OnAfterFrame() {
     if (!mainRenderTexture_) return;
-    platform::Graphics::Get().Blit(*mainRenderTexture_, pointerRenderTexture_.get(), materialForCopy.get());
+    const platform::PixelRect trail = mainRenderTexture_->WrittenArea();
+    if (trail.IsEmpty()) return;
+    platform::Graphics::Get().Blit(*mainRenderTexture_, pointerRenderTexture_.get(), materialForCopy.get(), trail);
 }
 
 // The start-up and memory figures bench/budgets.sh reads: the first line is

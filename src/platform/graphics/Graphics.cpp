@@ -80,7 +80,8 @@ const std::shared_ptr<Material>& Graphics::DefaultSpriteMaterial() {
     return defaultSpriteMaterial_;
 }
 
-void Graphics::Blit(const Texture& source, RenderTarget* destination, const Material* material) {
+void Graphics::Blit(const Texture& source, RenderTarget* destination, const Material* material,
+                    std::optional<PixelRect> area) {
     if (!material) {
         if (!copyMaterial_) {
             copyMaterial_ = std::make_shared<Material>(FindShader("copy"), "Copy");
@@ -89,7 +90,7 @@ void Graphics::Blit(const Texture& source, RenderTarget* destination, const Mate
         material = copyMaterial_.get();
     }
     device_.Copy(source.Id(), destination ? destination->TargetId() : device_.GetFrameTarget(),
-                 material->GetShader()->Id(), material->Uniforms(), material->GetBlendMode());
+                 material->GetShader()->Id(), material->Uniforms(), material->GetBlendMode(), area);
 }
 
 void Graphics::RenderScenes(SceneManager& scenes, float deltaSeconds) {

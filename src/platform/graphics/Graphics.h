@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -55,10 +56,11 @@ public:
 
     RenderTargetPool& Temporaries() { return temporaries_; }
 
-    // Every pixel of DESTINATION (none: the frame) computed by MATERIAL's
-    // shader with SOURCE as "_MainTex", blended as MATERIAL blends; no
-    // material: a plain copy.
-    void Blit(const Texture& source, RenderTarget* destination, const Material* material = nullptr);
+    // Every pixel of DESTINATION (none: the frame), or those of AREA,
+    // computed by MATERIAL's shader with SOURCE as "_MainTex", blended as
+    // MATERIAL blends; no material: a plain copy.
+    void Blit(const Texture& source, RenderTarget* destination, const Material* material = nullptr,
+              std::optional<PixelRect> area = std::nullopt);
 
     // The frame's drawing: advances the particle systems by DELTA_SECONDS,
     // then every active camera of the loaded scenes, by depth.

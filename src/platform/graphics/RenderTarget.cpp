@@ -14,6 +14,8 @@ std::shared_ptr<RenderTarget> RenderTarget::Create(const TextureDesc& desc, std:
                                                           std::move(name)));
 }
 
+PixelRect RenderTarget::WrittenArea() const { return Graphics::Get().Device().WrittenArea(target_); }
+
 RenderTarget::~RenderTarget() {
     if (DeviceStillOurs()) Graphics::Get().Device().DestroyRenderTarget(target_);
 }

@@ -8,8 +8,9 @@
 //   - shaders built from GLSL ES 3.00 sources (ShaderError on failure);
 //   - passes: a target, a viewport in pixels and an optional clear colour,
 //     then batches of textured, coloured quads;
-//   - full-target copies through a shader, safe even when the shader reads
-//     the destination;
+//   - full-target copies through a shader (or copies of one rectangle),
+//     safe even when the shader reads the destination, and the rectangle a
+//     target's drawing since its last clear lies in;
 //   - read-back of target pixels as RGBA8, top row first;
 //   - the frame: a render-size target into which everything is drawn, which
 //     the display presents and screenshots read;
@@ -81,13 +82,20 @@ public:
     // Four vertices per quad. A shader that samples the pass's own target
     // reads the target as it was before this batch.
     virtual void DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) = 0;
-    // Draws SHADER over every pixel of DESTINATION, SOURCE bound as
-    // "_MainTex" over UNIFORMS, with BLEND (None rewrites every pixel).
-    // Behaves as a proper copy even when SOURCE or any uniform is
-    // DESTINATION's own texture; a blend that merges into DESTINATION
-    // (Max: the union of two masks) needs no such copy.
+    // Draws SHADER over every pixel of DESTINATION (or only those of AREA,
+    // in DESTINATION's pixels), SOURCE bound as "_MainTex" over UNIFORMS,
+    // with BLEND (None rewrites every pixel). Behaves as a proper copy even
+    // when SOURCE or any uniform is DESTINATION's own texture; a blend that
+    // merges into DESTINATION (Max: the union of two masks) needs no such
+    // copy.
     virtual void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms,
-                      BlendMode blend) = 0;
+                      BlendMode blend, std::optional<PixelRect> area = std::nullopt) = 0;
+    // A rectangle of TARGET outside which every pixel still holds the colour
+    // of its last clear over the whole target (zero when it was never
+    // cleared): what was drawn, copied or cleared otherwise since lies
+    // inside. Empty when nothing was; the whole target when the back end
+    // cannot tell. Lets a caller copy only what a mostly empty target holds.
+    virtual PixelRect WrittenArea(RenderTargetId target) = 0;
 
     // RGBA8, top row of RECT first; R8 targets read as (r, 0, 0, 255).
     // Throws std::out_of_range when RECT leaves the target.

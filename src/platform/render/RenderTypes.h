@@ -2,7 +2,8 @@
 //
 // Offers the resource handles (TextureId, RenderTargetId, ShaderId: a uint32_t,
 // 0 = none), the texture description (size, R8 or RGBA8, point or linear
-// filtering), pixel rectangles, blend modes, Vec4 and the quad vertex.
+// filtering), pixel rectangles (with their intersection and bounding
+// union), blend modes, Vec4 and the quad vertex.
 // Depends on base/Math.h only; no back end type ever appears here.
 //
 // Conventions shared by every back end:
@@ -14,6 +15,7 @@
 
 #include "platform/base/Math.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -50,8 +52,30 @@ struct PixelSize {
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    // An empty rectangle lies inside any other.
+    bool Contains(PixelRect other) const {
+        return other.IsEmpty() || (other.x >= x && other.y >= y && other.x + other.width <= x + width &&
+                                   other.y + other.height <= y + height);
+    }
     friend bool operator==(PixelRect, PixelRect) = default;
 };
+
+// Empty ({}) when they do not overlap.
+inline PixelRect Intersection(PixelRect a, PixelRect b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return x1 > x0 && y1 > y0 ? PixelRect{x0, y0, x1 - x0, y1 - y0} : PixelRect{};
+}
+
+// The smallest rectangle holding both; an empty one adds nothing.
+inline PixelRect BoundingUnion(PixelRect a, PixelRect b) {
+    if (a.IsEmpty()) return b.IsEmpty() ? PixelRect{} : b;
+    if (b.IsEmpty()) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
 
 struct TextureDesc {
     int width = 0, height = 0;

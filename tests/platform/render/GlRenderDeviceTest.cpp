@@ -1,6 +1,7 @@
 // The GL back end, headless on Mesa: drawing into R8 targets, copies through
-// shaders (including onto the source itself), read-back order and shader
-// build errors.
+// shaders (including onto the source itself, or kept to a rectangle), clears
+// it shortens or drops, the written area, read-back order and shader build
+// errors.
 #include "platform/display/Display.h"
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/ShaderError.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace platform {
@@ -106,6 +108,106 @@ TEST_F(GlRenderDeviceTest, R8TargetsReadBackAsRedWithOpaqueAlpha) {
     Device().BeginPass(target, {0, 0, 4, 2}, Color{0.4f, 0.9f, 0.9f, 0.1f});
     const auto pixel = Device().ReadPixels(target, {1, 1, 1, 1});
     EXPECT_EQ(pixel, (std::vector<std::uint8_t>{102, 0, 0, 255}));
+}
+
+// Steps on a 4x2 R8 target, values in 0..1.
+struct Canvas4x2 {
+    RenderDevice& device;
+    RenderTargetId target;
+    ShaderId plain, discardLeft, copy;
+
+    void Clear(float value, PixelRect rect = {0, 0, 4, 2}) { device.BeginPass(target, rect, Color{value, 0, 0, 1}); }
+    void Quad(float x0, float y0, float x1, float y1, float value, BlendMode blend = BlendMode::None, float alpha = 1,
+              ShaderId shader = {}) {
+        const Color c{value, value, value, alpha};
+        const QuadVertex quad[4] = {{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c},
+                                    {{x0, y1}, {0, 1}, c}};
+        device.BeginPass(target, {0, 0, 4, 2}, std::nullopt);
+        device.DrawQuads(quad, {shader ? shader : plain, nullptr, Matrix4::Ortho(0, 4, 0, 2), blend});
+    }
+};
+
+struct PassCase {
+    const char* name;
+    std::function<void(Canvas4x2&)> steps;
+    std::vector<int> red;  // top row first
+};
+
+TEST_F(GlRenderDeviceTest, ClearsThatTheDeviceShortensOrDropsLeaveExactlyWhatFullClearsWould) {
+    const std::string flat = "o_Color = v_Color;";
+    Canvas4x2 canvas{Device(), {}, Build("flat", Fragment(flat)),
+                     Build("discard-left", Fragment("if (v_TexCoord.x < 0.5) discard; " + flat)), {}};
+    const PassCase cases[] = {
+        {"a clear after a small drawing wipes it",
+         [](Canvas4x2& c) { c.Clear(0.2f), c.Quad(0, 0, 1, 1, 0.8f), c.Clear(0.2f); }, {51, 51, 51, 51, 51, 51, 51, 51}},
+        {"the later of two clears before any drawing wins",
+         [](Canvas4x2& c) { c.Clear(0.8f), c.Clear(0.2f); }, {51, 51, 51, 51, 51, 51, 51, 51}},
+        {"a clear of a band keeps the whole clear before it around the band",
+         [](Canvas4x2& c) { c.Clear(0.2f), c.Clear(0.8f, {1, 0, 2, 2}); }, {51, 204, 204, 51, 51, 204, 204, 51}},
+        {"an opaque unblended quad over all of it stands in for the clear",
+         [](Canvas4x2& c) { c.Clear(0.2f), c.Quad(-1, -1, 5, 3, 0.8f); }, {204, 204, 204, 204, 204, 204, 204, 204}},
+        {"a translucent quad shows the clear through",
+         [](Canvas4x2& c) { c.Clear(0.2f), c.Quad(-1, -1, 5, 3, 0.2f, BlendMode::Alpha, 0.5f); },
+         {51, 51, 51, 51, 51, 51, 51, 51}},
+        {"an unblended quad that discards shows the clear where it discards",
+         [shader = canvas.discardLeft](Canvas4x2& c) { c.Clear(0.2f), c.Quad(0, 0, 4, 2, 0.8f, BlendMode::None, 1, shader); },
+         {51, 51, 204, 204, 51, 51, 204, 204}},
+        {"a quad over part of it keeps the clear elsewhere",
+         [](Canvas4x2& c) { c.Clear(0.2f), c.Quad(0, 0, 3.5f, 2, 0.8f); }, {204, 204, 204, 51, 204, 204, 204, 51}},
+        {"a clear to another colour redoes every pixel",
+         [](Canvas4x2& c) { c.Clear(0.2f), c.Quad(0, 0, 1, 1, 0.8f), c.Clear(0.6f); },
+         {153, 153, 153, 153, 153, 153, 153, 153}},
+        {"a band cleared to another colour is wiped by the next whole clear",
+         [](Canvas4x2& c) { c.Clear(0.2f), c.Clear(0.8f, {0, 0, 1, 2}), c.Quad(3, 0, 4, 1, 0.6f), c.Clear(0.2f); },
+         {51, 51, 51, 51, 51, 51, 51, 51}},
+    };
+    for (const PassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.target = Device().CreateRenderTarget({4, 2, TextureFormat::R8, TextureFilter::Point});
+        c.steps(canvas);
+        EXPECT_EQ(Red(canvas.target), c.red);
+        Device().DestroyRenderTarget(canvas.target);
+    }
+}
+
+struct AreaCase {
+    const char* name;
+    std::function<void(Canvas4x2&)> steps;
+    PixelRect written;
+};
+
+TEST_F(GlRenderDeviceTest, TheWrittenAreaHoldsWhatWasDrawnSinceTheLastWholeClearAndCopiesCanKeepToIt) {
+    Canvas4x2 canvas{Device(), {}, Build("flat", Fragment("o_Color = v_Color;")), {}, Build("copy", ReadShader("copy.frag"))};
+    const AreaCase cases[] = {
+        {"a new target", [](Canvas4x2&) {}, {}},
+        {"a clear", [](Canvas4x2& c) { c.Clear(0.2f); }, {}},
+        {"one quad", [](Canvas4x2& c) { c.Clear(0), c.Quad(1, 0, 2, 1, 1); }, {1, 0, 1, 1}},
+        {"two quads apart", [](Canvas4x2& c) { c.Clear(0), c.Quad(1, 0, 2, 1, 1), c.Quad(3, 1, 4, 2, 1); }, {1, 0, 3, 2}},
+        {"a quad between pixel edges", [](Canvas4x2& c) { c.Clear(0), c.Quad(0.4f, 0.4f, 1.6f, 1.2f, 1); }, {0, 0, 2, 2}},
+        {"a quad, then a clear", [](Canvas4x2& c) { c.Clear(0), c.Quad(1, 0, 2, 1, 1), c.Clear(0); }, {}},
+        {"a band cleared to another colour", [](Canvas4x2& c) { c.Clear(0), c.Clear(1, {0, 0, 1, 2}); }, {0, 0, 1, 2}},
+        {"a copy of one rectangle",
+         [](Canvas4x2& c) {
+             c.Clear(0);
+             c.device.Copy(c.device.GetTargetTexture(c.target), c.target, c.copy, {}, BlendMode::None, PixelRect{2, 0, 1, 1});
+         },
+         {2, 0, 1, 1}},
+    };
+    for (const AreaCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.target = Device().CreateRenderTarget({4, 2, TextureFormat::R8, TextureFilter::Point});
+        c.steps(canvas);
+        EXPECT_EQ(Device().WrittenArea(canvas.target), c.written);
+        Device().DestroyRenderTarget(canvas.target);
+    }
+
+    // A copy kept to a rectangle leaves the rest of its destination alone.
+    const RenderTargetId source = Device().CreateRenderTarget({4, 2, TextureFormat::R8, TextureFilter::Point});
+    const RenderTargetId destination = Device().CreateRenderTarget({4, 2, TextureFormat::R8, TextureFilter::Point});
+    Device().BeginPass(source, {0, 0, 4, 2}, Color{0.8f, 0, 0, 1});
+    Device().BeginPass(destination, {0, 0, 4, 2}, Color{0.2f, 0, 0, 1});
+    Device().Copy(Device().GetTargetTexture(source), destination, canvas.copy, {}, BlendMode::Max, PixelRect{1, 1, 2, 1});
+    EXPECT_EQ(Red(destination), (std::vector<int>{51, 204, 204, 51, 51, 51, 51, 51}));
 }
 
 struct BrokenShader {

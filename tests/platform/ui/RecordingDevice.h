@@ -47,9 +47,10 @@ public:
         null_.DrawQuads(vertices, state);
     }
     void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms,
-              BlendMode blend) override {
-        null_.Copy(source, destination, shader, uniforms, blend);
+              BlendMode blend, std::optional<PixelRect> area = std::nullopt) override {
+        null_.Copy(source, destination, shader, uniforms, blend, area);
     }
+    PixelRect WrittenArea(RenderTargetId target) override { return null_.WrittenArea(target); }
     std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override {
         return null_.ReadPixels(target, rect);
     }

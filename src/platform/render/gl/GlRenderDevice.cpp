@@ -39,6 +39,74 @@ GLuint MakeFramebuffer(GLuint texture) {
     return framebuffer;
 }
 
+// Two clear colours that leave the same pixels in a target of FORMAT.
+bool ClearsAlike(Color a, Color b, TextureFormat format) {
+    return format == TextureFormat::R8 ? a.r == b.r : a == b;
+}
+
+// A quad's corners in the pixels of VIEWPORT, and whether it is an upright
+// rectangle there (then it fills its bounding box exactly).
+struct QuadInPixels {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool upright = false;
+    bool known = true;  // false: a corner behind the eye, anything may be touched
+};
+
+QuadInPixels Measure(const QuadVertex* quad, const Matrix4& viewProjection, PixelRect viewport) {
+    const float* m = viewProjection.m;
+    Vec2 corner[4];
+    QuadInPixels out;
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 p = quad[k].position;
+        const float w = m[3] * p.x + m[7] * p.y + m[15];
+        if (!(w > 0)) {
+            out.known = false;
+            return out;
+        }
+        const float ndcX = (m[0] * p.x + m[4] * p.y + m[12]) / w, ndcY = (m[1] * p.x + m[5] * p.y + m[13]) / w;
+        corner[k] = {static_cast<float>(viewport.x) + (ndcX + 1) * 0.5f * static_cast<float>(viewport.width),
+                     static_cast<float>(viewport.y) + (ndcY + 1) * 0.5f * static_cast<float>(viewport.height)};
+    }
+    out.x0 = std::min({corner[0].x, corner[1].x, corner[2].x, corner[3].x});
+    out.x1 = std::max({corner[0].x, corner[1].x, corner[2].x, corner[3].x});
+    out.y0 = std::min({corner[0].y, corner[1].y, corner[2].y, corner[3].y});
+    out.y1 = std::max({corner[0].y, corner[1].y, corner[2].y, corner[3].y});
+    const auto sides = [&](int a, int b, int c, int d) {
+        return corner[a].y == corner[b].y && corner[b].x == corner[c].x && corner[c].y == corner[d].y &&
+               corner[d].x == corner[a].x;
+    };
+    out.upright = sides(0, 1, 2, 3) || sides(1, 2, 3, 0);
+    return out;
+}
+
+// The pixels the quads can touch, within VIEWPORT.
+PixelRect Touched(std::span<const QuadVertex> vertices, const Matrix4& viewProjection, PixelRect viewport) {
+    PixelRect touched;
+    for (std::size_t q = 0; q < vertices.size(); q += 4) {
+        const QuadInPixels quad = Measure(&vertices[q], viewProjection, viewport);
+        if (!quad.known) return viewport;
+        // Whole pixels around the quad: a pixel is drawn when its centre is inside.
+        const auto lo = [](float v) { return static_cast<int>(std::floor(std::max(v, -1e8f))); };
+        const auto hi = [](float v) { return static_cast<int>(std::ceil(std::min(v, 1e8f))); };
+        const int x0 = lo(quad.x0), y0 = lo(quad.y0);
+        touched = BoundingUnion(touched, Intersection(viewport, {x0, y0, hi(quad.x1) - x0, hi(quad.y1) - y0}));
+    }
+    return touched;
+}
+
+// Whether one of the quads alone fills every pixel of RECT.
+bool AnyQuadFills(std::span<const QuadVertex> vertices, const Matrix4& viewProjection, PixelRect viewport,
+                  PixelRect rect) {
+    for (std::size_t q = 0; q < vertices.size(); q += 4) {
+        const QuadInPixels quad = Measure(&vertices[q], viewProjection, viewport);
+        if (quad.known && quad.upright && quad.x0 <= static_cast<float>(rect.x) &&
+            quad.y0 <= static_cast<float>(rect.y) && quad.x1 >= static_cast<float>(rect.x + rect.width) &&
+            quad.y1 >= static_cast<float>(rect.y + rect.height))
+            return true;
+    }
+    return false;
+}
+
 // Full-target quad for copies: clip space directly, drawn with an identity
 // view-projection, uv (0, 0) at the bottom-left like every target.
 constexpr QuadVertex kFullTarget[4] = {
@@ -131,6 +199,11 @@ TextureId GlRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const
 void GlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) {
     const TextureRecord& record = textures_.Get(texture);
     ValidatePixels(record.desc, pixels);
+    if (TargetRecord* target = targets_.Find(record.owner)) {
+        // Every pixel is replaced: a waiting clear is moot.
+        target->pendingClear.reset();
+        target->written = {0, 0, record.desc.width, record.desc.height};
+    }
     glBindTexture(GL_TEXTURE_2D, record.name);
     Upload(record.desc, pixels);
 }
@@ -159,7 +232,10 @@ RenderTargetId GlRenderDevice::AddTarget(const TextureDesc& desc) {
         throw;
     }
     const TextureId texture = textures_.Add({desc, name, {}});
-    const RenderTargetId target = targets_.Add({texture, framebuffer});
+    TargetRecord record;
+    record.texture = texture;
+    record.framebuffer = framebuffer;
+    const RenderTargetId target = targets_.Add(record);
     textures_.Get(texture).owner = target;
     return target;
 }
@@ -202,17 +278,61 @@ void GlRenderDevice::DestroyShader(ShaderId shader) {
 
 // ------------------------------------------------------------------ drawing
 
+// The clear waits: a camera's clear of the whole frame right after the
+// engine's own, or one that the camera's opaque background then covers,
+// would write every pixel for nothing.
 void GlRenderDevice::BeginPass(RenderTargetId target, PixelRect viewport, std::optional<Color> clear) {
     const RenderTargetId resolved = Resolve(target);
-    glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(resolved).framebuffer);
+    TargetRecord& record = targets_.Get(resolved);
     pass_ = Pass{resolved, viewport};
     if (!clear) return;
+    const TextureDesc& desc = textures_.Get(record.texture).desc;
     // A camera with a partial viewport clears only its own rectangle.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-    glClearColor(clear->r, clear->g, clear->b, clear->a);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    const PixelRect rect = Intersection(viewport, {0, 0, desc.width, desc.height});
+    if (record.pendingClear && rect.Contains(record.pendingClear->rect)) record.pendingClear.reset();
+    FlushClear(resolved);
+    record.pendingClear = Clear{rect, *clear};
+}
+
+void GlRenderDevice::FlushClear(RenderTargetId target) {
+    TargetRecord& record = targets_.Get(target);
+    if (!record.pendingClear) return;
+    const Clear clear = *record.pendingClear;
+    record.pendingClear.reset();
+    ApplyClear(record, clear);
+}
+
+void GlRenderDevice::FlushClearsSampled(const ShaderUniforms* uniforms) {
+    if (!uniforms) return;
+    targets_.ForEach([&](TargetRecord& record) {
+        if (!record.pendingClear || !uniforms->UsesTexture(record.texture)) return;
+        const Clear clear = *record.pendingClear;
+        record.pendingClear.reset();
+        ApplyClear(record, clear);
+    });
+}
+
+// Only the pixels that may differ from the clear colour are written: a
+// trail target cleared every frame costs its trail, not its size.
+void GlRenderDevice::ApplyClear(TargetRecord& record, const Clear& clear) {
+    const TextureDesc& desc = textures_.Get(record.texture).desc;
+    const PixelRect whole{0, 0, desc.width, desc.height};
+    const bool alike = record.background && ClearsAlike(*record.background, clear.color, desc.format);
+    const PixelRect area = alike ? Intersection(clear.rect, record.written) : clear.rect;
+    if (!area.IsEmpty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, record.framebuffer);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(area.x, area.y, area.width, area.height);
+        glClearColor(clear.color.r, clear.color.g, clear.color.b, clear.color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    if (clear.rect.Contains(whole)) {
+        record.background = clear.color;
+        record.written = {};
+    } else if (!alike) {
+        record.written = BoundingUnion(record.written, clear.rect);
+    }
 }
 
 void GlRenderDevice::DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) {
@@ -221,26 +341,56 @@ void GlRenderDevice::DrawQuads(std::span<const QuadVertex> vertices, const DrawS
 }
 
 void GlRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId shader,
-                          const ShaderUniforms& uniforms, BlendMode blend) {
+                          const ShaderUniforms& uniforms, BlendMode blend, std::optional<PixelRect> area) {
     const RenderTargetId target = Resolve(destination);
     const TextureDesc desc = GetTargetDesc(target);
     ShaderUniforms withSource = uniforms;
     withSource.SetTexture(kCopySource, source);
-    Draw(target, {0, 0, desc.width, desc.height}, kFullTarget,
-         {shader, &withSource, Matrix4{}, blend});
+    Draw(target, {0, 0, desc.width, desc.height}, kFullTarget, {shader, &withSource, Matrix4{}, blend}, area);
+}
+
+PixelRect GlRenderDevice::WrittenArea(RenderTargetId target) {
+    const RenderTargetId resolved = Resolve(target);
+    FlushClear(resolved);
+    const TargetRecord& record = targets_.Get(resolved);
+    if (record.background) return record.written;
+    const TextureDesc desc = GetTargetDesc(resolved);
+    return {0, 0, desc.width, desc.height};
 }
 
 void GlRenderDevice::Draw(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,
-                          const DrawState& state) {
+                          const DrawState& state, std::optional<PixelRect> scissor) {
     const GlShaderProgram& program = shaders_.Get(state.shader);
     if (vertices.size() % 4 != 0)
         throw std::invalid_argument(fmt::format("{} vertices do not make whole quads", vertices.size()));
     if (vertices.empty()) return;
+    TargetRecord& record = targets_.Get(target);
+    const TextureDesc desc = textures_.Get(record.texture).desc;
+    const PixelRect reach = Intersection(Intersection(viewport, scissor.value_or(viewport)), {0, 0, desc.width, desc.height});
+    if (reach.IsEmpty()) return;
+
+    FlushClearsSampled(state.uniforms);
+    // An unblended quad over the whole of the waiting clear replaces every
+    // pixel the clear would have written.
+    if (record.pendingClear) {
+        const PixelRect cleared = record.pendingClear->rect;
+        if (state.blend == BlendMode::None && !program.MayDiscard() && reach.Contains(cleared) &&
+            AnyQuadFills(vertices, state.viewProjection, viewport, cleared))
+            record.pendingClear.reset();
+        else
+            FlushClear(target);
+    }
+    record.written = BoundingUnion(record.written, Intersection(Touched(vertices, state.viewProjection, viewport), reach));
+
     // Taken before binding: the snapshot blit rebinds the framebuffers.
     const Substitute substitute = SnapshotIfSampled(target, state.uniforms);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, targets_.Get(target).framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, record.framebuffer);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (scissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(reach.x, reach.y, reach.width, reach.height);
+    }
     glUseProgram(program.Program());
     BindUniforms(program, state, substitute);
     ApplyBlend(state.blend);
@@ -255,6 +405,7 @@ void GlRenderDevice::Draw(RenderTargetId target, PixelRect viewport, std::span<c
     glBufferData(GL_ARRAY_BUFFER, bytes, nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
+    if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 GlRenderDevice::Substitute GlRenderDevice::SnapshotIfSampled(RenderTargetId target, const ShaderUniforms* uniforms) {
@@ -366,6 +517,7 @@ void GlRenderDevice::EnsureIndices(std::size_t quads) {
 std::vector<std::uint8_t> GlRenderDevice::ReadPixels(RenderTargetId target, PixelRect rect) {
     const RenderTargetId resolved = Resolve(target);
     ValidateReadRect(GetTargetDesc(resolved), rect);
+    FlushClear(resolved);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rect.width) * rect.height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.Get(resolved).framebuffer);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
@@ -378,6 +530,7 @@ std::vector<std::uint8_t> GlRenderDevice::ReadPixels(RenderTargetId target, Pixe
 void GlRenderDevice::PresentFrame(PixelSize drawable) {
     const TextureDesc frame = GetTargetDesc(frame_);
     const bool sameSize = drawable == PixelSize{frame.width, frame.height};
+    FlushClear(frame_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.Get(frame_).framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, frame.width, frame.height, 0, 0, drawable.width, drawable.height, GL_COLOR_BUFFER_BIT,
@@ -395,6 +548,10 @@ void GlRenderDevice::ResizeFrame(PixelSize size) {
     glBindTexture(GL_TEXTURE_2D, record.name);
     Upload(desc, std::vector<std::uint8_t>(static_cast<std::size_t>(desc.width) * desc.height * BytesPerPixel(desc.format), 0));
     record.desc = desc;
+    TargetRecord& target = targets_.Get(frame_);
+    target.pendingClear.reset();
+    target.background = Color::Clear();
+    target.written = {};
     if (pass_ && pass_->target == frame_) pass_.reset();
 }
 

@@ -7,6 +7,11 @@
 // through one orphaned vertex buffer per batch. A shader that samples the
 // target it draws into reads a snapshot taken just before, from a scratch
 // target of the same description kept for reuse.
+// On a software rasteriser every pixel written costs, so the device does not
+// write what would not change: a pass's clear waits for the first use of its
+// target and is dropped when a later clear or an unblended quad covers it
+// first, and a clear to the colour a target already holds outside the
+// rectangle drawn since redoes only that rectangle.
 // Needs a current GL context on the calling thread for its whole life.
 // Every GL call of the engine lives in this folder.
 #pragma once
@@ -44,7 +49,8 @@ public:
     void BeginPass(RenderTargetId target, PixelRect viewport, std::optional<Color> clear) override;
     void DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) override;
     void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms,
-              BlendMode blend) override;
+              BlendMode blend, std::optional<PixelRect> area = std::nullopt) override;
+    PixelRect WrittenArea(RenderTargetId target) override;
 
     std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override;
 
@@ -67,9 +73,18 @@ private:
         unsigned name = 0;
         RenderTargetId owner;
     };
+    struct Clear {
+        PixelRect rect;
+        Color color;
+    };
     struct TargetRecord {
         TextureId texture;
         unsigned framebuffer = 0;
+        // Every pixel outside WRITTEN holds BACKGROUND, when known.
+        std::optional<Color> background = Color::Clear();
+        PixelRect written;
+        // Asked for and not yet done; see BeginPass.
+        std::optional<Clear> pendingClear;
     };
     // A scratch target that is in no table: only the device ever sees it.
     struct Scratch {
@@ -91,7 +106,11 @@ private:
     RenderTargetId Resolve(RenderTargetId target) const { return target ? target : frame_; }
 
     void Draw(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,
-              const DrawState& state);
+              const DrawState& state, std::optional<PixelRect> scissor = std::nullopt);
+    // Carries out TARGET's pending clear, if any, before anything uses it.
+    void FlushClear(RenderTargetId target);
+    void FlushClearsSampled(const ShaderUniforms* uniforms);
+    void ApplyClear(TargetRecord& record, const Clear& clear);
     Substitute SnapshotIfSampled(RenderTargetId target, const ShaderUniforms* uniforms);
     void BindUniforms(const GlShaderProgram& program, const DrawState& state, Substitute substitute);
     unsigned TextureName(TextureId texture, Substitute substitute) const;

@@ -73,10 +73,13 @@ GlShaderProgram::GlShaderProgram(std::string_view name, std::string_view vertexS
         throw ShaderError(std::string(name), "link", std::move(log));
     }
     ListUniforms();
+    mayDiscard_ = fragmentSource.find("discard") != std::string_view::npos;
 }
 
 GlShaderProgram::GlShaderProgram(GlShaderProgram&& other) noexcept
-    : program_(std::exchange(other.program_, 0)), uniforms_(std::move(other.uniforms_)) {}
+    : program_(std::exchange(other.program_, 0)),
+      uniforms_(std::move(other.uniforms_)),
+      mayDiscard_(other.mayDiscard_) {}
 
 GlShaderProgram::~GlShaderProgram() {
     if (program_) glDeleteProgram(program_);

@@ -3,7 +3,7 @@
 // Builds from GLSL ES 3.00 sources; on a desktop core context the version
 // line is rewritten to GLSL 3.30, which accepts the same code. Lists every
 // active uniform (name, location, type) once at link time so the device can
-// set each one on every draw. Throws ShaderError with the driver's log.
+// set each one on every draw, and whether the fragment stage may discard. Throws ShaderError with the driver's log.
 // GL lives only in the .cpp; depends on render/ShaderError.h.
 #pragma once
 
@@ -30,12 +30,16 @@ public:
 
     unsigned Program() const { return program_; }
     const std::vector<Uniform>& Uniforms() const { return uniforms_; }
+    // False only when the fragment source never says "discard": then an
+    // unblended draw writes every pixel it covers.
+    bool MayDiscard() const { return mayDiscard_; }
 
 private:
     void ListUniforms();
 
     unsigned program_ = 0;
     std::vector<Uniform> uniforms_;
+    bool mayDiscard_ = true;
 };
 
 }  // namespace platform

@@ -76,10 +76,16 @@ void NullRenderDevice::DrawQuads(std::span<const QuadVertex>, const DrawState& s
 }
 
 void NullRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId shader,
-                            const ShaderUniforms&, BlendMode) {
+                            const ShaderUniforms&, BlendMode, std::optional<PixelRect>) {
     if (source) textures_.Get(source);
     targets_.Get(destination ? destination : frame_);
     shaders_.Get(shader);
+}
+
+// Nothing is drawn, so nothing is known either.
+PixelRect NullRenderDevice::WrittenArea(RenderTargetId target) {
+    const TextureDesc desc = GetTargetDesc(target ? target : frame_);
+    return {0, 0, desc.width, desc.height};
 }
 
 std::vector<std::uint8_t> NullRenderDevice::ReadPixels(RenderTargetId target, PixelRect rect) {

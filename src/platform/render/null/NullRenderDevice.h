@@ -2,7 +2,8 @@
 //
 // Keeps every texture, render target and shader as a record (size, format,
 // owner), rejects the same calls the GL back end rejects, counts live
-// resources, reads back zeroed pixels and draws nothing. Needs no GPU and no
+// resources, reads back zeroed pixels and draws nothing (so a
+// target's written area is always all of it). Needs no GPU and no
 // window, so scene tests run in milliseconds. Depends on render/ only.
 #pragma once
 
@@ -34,7 +35,8 @@ public:
     void BeginPass(RenderTargetId target, PixelRect viewport, std::optional<Color> clear) override;
     void DrawQuads(std::span<const QuadVertex> vertices, const DrawState& state) override;
     void Copy(TextureId source, RenderTargetId destination, ShaderId shader, const ShaderUniforms& uniforms,
-              BlendMode blend) override;
+              BlendMode blend, std::optional<PixelRect> area = std::nullopt) override;
+    PixelRect WrittenArea(RenderTargetId target) override;
 
     std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override;
 
