@@ -116,6 +116,12 @@ Bounds ParticleSystem::GetBounds() const {
     return Bounds::FromMinMax(lo, hi);
 }
 
+float ParticleSystem::VertexAlpha() const {
+    float most = 0;
+    for (const Particle& p : particles_) most = std::max(most, p.color.a);
+    return most;
+}
+
 void ParticleSystem::AppendQuads(std::vector<QuadVertex>& out) const {
     for (const Particle& p : particles_) {
         const float h = p.size * 0.5f;

@@ -96,6 +96,9 @@ public:
     void Simulate(float deltaSeconds);
 
     Bounds GetBounds() const override;
+    // 0 while every live particle is transparent (or none lives), so an idle
+    // system is not drawn at all.
+    float VertexAlpha() const override;
 
 protected:
     void OnCreated() override;

@@ -38,8 +38,9 @@ public:
     bool IsVisible() const { return visible_; }
     bool IsVisibleTo(const Camera& camera) const;
     std::uint64_t CreationOrder() const { return creationOrder_; }
-    // The quads' vertex alpha: 1 when every quad is drawn at full opacity,
-    // 0 when none shows at all (every engine shader scales by it).
+    // The largest vertex alpha of its quads: 0 when none shows at all
+    // (every engine shader scales by it); for a renderer whose quads share
+    // one colour, 1 means each is drawn at full opacity.
     virtual float VertexAlpha() const { return 1; }
     // The quads cover their area with opaque pixels under an alpha blend.
     virtual bool OpaqueArt() const { return false; }

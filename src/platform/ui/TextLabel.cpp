@@ -99,12 +99,13 @@ const TextImage* TextLabel::Rasterize(TextRasterizer& rasterizer, Vec2 box, floa
 
 void TextLabel::Draw(CanvasDrawContext& context, const CanvasElement& element) {
     if (!context.text || context.scaleFactor <= 0) return;
-    const Rect& box = element.frame.rect;
-    const TextImage* image = Rasterize(*context.text, {box.width, box.height}, context.scaleFactor);
-    if (!image || image->width == 0 || image->height == 0) return;
+    // A faded-out label is neither drawn nor laid out again.
     const Color tint = Tint();
     const Color color{tint.r, tint.g, tint.b, GetColor().a * tint.a * element.alpha};
     if (color.a <= 0) return;
+    const Rect& box = element.frame.rect;
+    const TextImage* image = Rasterize(*context.text, {box.width, box.height}, context.scaleFactor);
+    if (!image || image->width == 0 || image->height == 0) return;
     const TextureId texture = context.textures.Get(*this, version_, image->width, image->height, image->rgba);
     // The image's offset is from the box's top-left corner, in pixels, y down.
     const float scale = context.scaleFactor;

@@ -1,6 +1,6 @@
 // The frame's drawing on the real GL back end: draw order, cameras by depth
 // with their layer masks and targets, and particles drawn into an R8 target
-// read back through a readable texture.
+// read back through a readable texture (transparent ones not at all).
 #include "GraphicsWorld.h"
 
 #include "platform/graphics/Camera.h"
@@ -179,6 +179,26 @@ TEST_F(SceneRenderPassTest, ParticlesDrawnIntoAnR8TargetReadBackBottomRowFirst) 
     for (const Color& c : pixels) lit += c.r > 0;
     EXPECT_EQ(lit, 1);
     EXPECT_EQ(FramePixel(1, 1), (std::vector<int>{0, 0, 0, 0})) << "the frame was not drawn into";
+}
+
+// The eraser's trail emits transparent particles while no finger rubs: they
+// must not cost a draw, nor widen what the trail's copy has to cover.
+TEST_F(SceneRenderPassTest, ParticlesThatAreAllTransparentAreNotDrawnAndTheTargetStaysUntouched) {
+    auto trail = RenderTarget::Create({8, 8, TextureFormat::R8, TextureFilter::Point}, "Trail");
+    AddCamera("Erasing", 0, ~0u).SetTargetTexture(trail);
+    SceneObject& eraser = world_.ActiveScene().CreateRoot("Eraser");
+    eraser.GetTransform().SetLocalPosition({-2.5f, -2.5f, 0});
+    auto& particles = eraser.AddComponent<ParticleSystem>();
+    particles.SetRateOverTime(60);
+    particles.SetStartSize(1);
+    particles.SetStartColor(Color::Clear());
+    world_.Render();
+    ASSERT_FALSE(particles.Particles().empty());
+    EXPECT_TRUE(trail->WrittenArea().IsEmpty());
+
+    particles.SetStartColor({1, 0, 0, 1});
+    world_.Render();
+    EXPECT_EQ(trail->WrittenArea(), (PixelRect{1, 1, 1, 1})) << "one visible particle among transparent ones";
 }
 
 TEST_F(SceneRenderPassTest, TheErasingMaterialHidesItsSpriteWhereTheMaskIsLitAndGlowsForAHint) {
