@@ -1,7 +1,7 @@
 // The GL back end, headless on Mesa: drawing into R8 targets, copies through
 // shaders (including onto the source itself, or kept to a rectangle), clears
-// it shortens or drops, the written area, read-back order and shader build
-// errors.
+// it shortens or drops, the written area, frames whose first layers repeat,
+// read-back order and shader build errors.
 #include "platform/display/Display.h"
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/ShaderError.h"
@@ -208,6 +208,73 @@ TEST_F(GlRenderDeviceTest, TheWrittenAreaHoldsWhatWasDrawnSinceTheLastWholeClear
     Device().BeginPass(destination, {0, 0, 4, 2}, Color{0.2f, 0, 0, 1});
     Device().Copy(Device().GetTargetTexture(source), destination, canvas.copy, {}, BlendMode::Max, PixelRect{1, 1, 2, 1});
     EXPECT_EQ(Red(destination), (std::vector<int>{51, 204, 204, 51, 51, 51, 51, 51}));
+}
+
+// What one frame draws: an opaque layer over all of it, two translucent
+// ones, then something that moves.
+struct LayeredFrame {
+    const char* name;
+    float tint = 0.5f;     // the second translucent layer's alpha
+    float moverX = 2;      // where the moving quad is
+    bool withTint = true;  // the second translucent layer is drawn
+    PixelRect viewport{0, 0, 16, 16};
+    std::uint8_t art = 200;  // the first translucent layer's texture is refilled with this red
+};
+
+TEST_F(GlRenderDeviceTest, FramesWhoseFirstLayersRepeatShowExactlyWhatDrawingThemShowsWhateverChanges) {
+    const ShaderId sprite = Build("sprite", ReadShader("sprite.frag"));
+    const auto solid = [&](std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+        std::vector<std::uint8_t> rgba;
+        for (int i = 0; i < 4; ++i) rgba.insert(rgba.end(), {r, g, b, a});
+        return rgba;
+    };
+    const TextureId ground = Device().CreateTexture({2, 2, TextureFormat::RGBA8, TextureFilter::Linear}, solid(40, 90, 30, 255));
+    const TextureId art = Device().CreateTexture({2, 2, TextureFormat::RGBA8, TextureFilter::Linear}, solid(200, 20, 20, 160));
+    std::uint8_t artRed = 200;
+    const auto quad = [](float x0, float y0, float x1, float y1, Color c) {
+        return std::vector<QuadVertex>{{{x0, y0}, {0, 0}, c}, {{x1, y0}, {1, 0}, c}, {{x1, y1}, {1, 1}, c}, {{x0, y1}, {0, 1}, c}};
+    };
+    const auto draw = [&](RenderTargetId target, const LayeredFrame& f) {
+        if (f.art != artRed) Device().UpdateTexture(art, solid(artRed = f.art, 20, 20, 160));
+        const Matrix4 view = Matrix4::Ortho(0, 16, 0, 16);
+        const auto layer = [&](TextureId texture, const std::vector<QuadVertex>& quads, BlendMode blend) {
+            ShaderUniforms uniforms;
+            uniforms.SetTexture(RenderDevice::kCopySource, texture);
+            Device().DrawQuads(quads, {sprite, &uniforms, view, blend});
+        };
+        Device().BeginPass(target, {0, 0, 16, 16}, Color::Black());
+        Device().BeginPass(target, f.viewport, Color{0.1f, 0.1f, 0.6f, 1});
+        layer(ground, quad(-2, -2, 18, 18, Color::White()), BlendMode::None);
+        layer(art, quad(3, 3, 12, 9, Color::White()), BlendMode::Alpha);
+        if (f.withTint) layer({}, quad(0, 0, 16, 16, {0.3f, 0.3f, 0.4f, f.tint}), BlendMode::Alpha);
+        layer({}, quad(f.moverX, 10, f.moverX + 3, 13, {1, 1, 0, 1}), BlendMode::Alpha);
+        Device().BeginPass(target, {0, 0, 16, 16}, std::nullopt);  // as the interface's pass follows
+        layer({}, quad(0, 0, 1, 1, {1, 0, 1, 1}), BlendMode::Alpha);
+        return Device().ReadPixels(target, {0, 0, 16, 16});
+    };
+    const RenderTargetId reference = Device().CreateRenderTarget({16, 16, TextureFormat::RGBA8, TextureFilter::Linear});
+    const LayeredFrame frames[] = {
+        {"the first frame"},
+        {"the same again"},
+        {"the same a third time"},
+        {"the mover moved", 0.5f, 5},
+        {"the mover moved again, over the kept layers", 0.5f, 8},
+        {"and again", 0.5f, 5},
+        {"the tint changed", 0.25f, 5},
+        {"the art's pixels changed", 0.25f, 5, true, {0, 0, 16, 16}, 90},
+        {"the tint left out", 0.25f, 5, false, {0, 0, 16, 16}, 90},
+        {"the tint back", 0.25f, 5, true, {0, 0, 16, 16}, 90},
+        {"the same again", 0.25f, 5, true, {0, 0, 16, 16}, 90},
+        {"a band of the frame only", 0.25f, 5, true, {0, 4, 16, 8}, 90},
+        {"the band again", 0.25f, 5, true, {0, 4, 16, 8}, 90},
+        {"the band again, the mover moved", 0.25f, 7, true, {0, 4, 16, 8}, 90},
+        {"the whole frame again", 0.25f, 7, true, {0, 0, 16, 16}, 90},
+    };
+    for (const LayeredFrame& f : frames) {
+        SCOPED_TRACE(f.name);
+        const std::vector<std::uint8_t> shown = draw({}, f);
+        EXPECT_EQ(shown, draw(reference, f));
+    }
 }
 
 struct BrokenShader {

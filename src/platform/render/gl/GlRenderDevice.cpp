@@ -4,6 +4,8 @@
 #include <epoxy/gl.h>
 #include <fmt/format.h>
 #include <stdexcept>
+#include <utility>
+#include <variant>
 
 namespace platform {
 namespace {
@@ -153,6 +155,7 @@ GlRenderDevice::~GlRenderDevice() {
         glDeleteFramebuffers(1, &s.framebuffer);
         glDeleteTextures(1, &s.texture);
     }
+    ForgetKeptLayers();
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -197,8 +200,10 @@ TextureId GlRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const
 }
 
 void GlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) {
-    const TextureRecord& record = textures_.Get(texture);
+    EndKeptLayers();
+    TextureRecord& record = textures_.Get(texture);
     ValidatePixels(record.desc, pixels);
+    ++record.version;
     if (TargetRecord* target = targets_.Find(record.owner)) {
         // Every pixel is replaced: a waiting clear is moot.
         target->pendingClear.reset();
@@ -209,6 +214,7 @@ void GlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint8
 }
 
 void GlRenderDevice::DestroyTexture(TextureId texture) {
+    EndKeptLayers();
     TextureRecord* record = textures_.Find(texture);
     if (!record) return;
     if (record->owner) throw std::logic_error("a render target's texture goes with its target");
@@ -247,6 +253,7 @@ RenderTargetId GlRenderDevice::CreateRenderTarget(const TextureDesc& desc) {
 }
 
 void GlRenderDevice::DestroyRenderTarget(RenderTargetId target) {
+    EndKeptLayers();
     const TargetRecord* record = targets_.Find(target);
     if (!record || target == frame_) return;
     if (pass_ && pass_->target == target) pass_.reset();
@@ -271,6 +278,7 @@ ShaderId GlRenderDevice::CreateShader(std::string_view name, std::string_view ve
 }
 
 void GlRenderDevice::DestroyShader(ShaderId shader) {
+    EndKeptLayers();
     if (!shaders_.Find(shader)) return;
     shaders_.Remove(shader);
     --counts_.shaders;
@@ -282,6 +290,7 @@ void GlRenderDevice::DestroyShader(ShaderId shader) {
 // engine's own, or one that the camera's opaque background then covers,
 // would write every pixel for nothing.
 void GlRenderDevice::BeginPass(RenderTargetId target, PixelRect viewport, std::optional<Color> clear) {
+    EndKeptLayers();
     const RenderTargetId resolved = Resolve(target);
     TargetRecord& record = targets_.Get(resolved);
     pass_ = Pass{resolved, viewport};
@@ -320,6 +329,7 @@ void GlRenderDevice::ApplyClear(TargetRecord& record, const Clear& clear) {
     const bool alike = record.background && ClearsAlike(*record.background, clear.color, desc.format);
     const PixelRect area = alike ? Intersection(clear.rect, record.written) : clear.rect;
     if (!area.IsEmpty()) {
+        ++textures_.Get(record.texture).version;
         glBindFramebuffer(GL_FRAMEBUFFER, record.framebuffer);
         glEnable(GL_SCISSOR_TEST);
         glScissor(area.x, area.y, area.width, area.height);
@@ -342,6 +352,7 @@ void GlRenderDevice::DrawQuads(std::span<const QuadVertex> vertices, const DrawS
 
 void GlRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId shader,
                           const ShaderUniforms& uniforms, BlendMode blend, std::optional<PixelRect> area) {
+    EndKeptLayers();
     const RenderTargetId target = Resolve(destination);
     const TextureDesc desc = GetTargetDesc(target);
     ShaderUniforms withSource = uniforms;
@@ -350,6 +361,7 @@ void GlRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId
 }
 
 PixelRect GlRenderDevice::WrittenArea(RenderTargetId target) {
+    EndKeptLayers();
     const RenderTargetId resolved = Resolve(target);
     FlushClear(resolved);
     const TargetRecord& record = targets_.Get(resolved);
@@ -364,23 +376,46 @@ void GlRenderDevice::Draw(RenderTargetId target, PixelRect viewport, std::span<c
     if (vertices.size() % 4 != 0)
         throw std::invalid_argument(fmt::format("{} vertices do not make whole quads", vertices.size()));
     if (vertices.empty()) return;
+    if (target == frame_ && !scissor) {
+        if (!layers_.running && FillsPendingClear(targets_.Get(frame_), program, viewport, vertices, state)) {
+            layers_.running = true;
+            layers_.viewport = viewport;
+        }
+        if (layers_.running && HoldForKeptLayers(program, viewport, vertices, state)) return;
+    }
+    Issue(target, viewport, vertices, state, scissor);
+}
+
+// An unblended quad over the whole of the waiting clear replaces every
+// pixel the clear would have written.
+bool GlRenderDevice::FillsPendingClear(const TargetRecord& record, const GlShaderProgram& program, PixelRect viewport,
+                                       std::span<const QuadVertex> vertices, const DrawState& state) const {
+    if (!record.pendingClear || state.blend != BlendMode::None || program.MayDiscard()) return false;
+    const PixelRect cleared = record.pendingClear->rect;
+    return viewport.Contains(cleared) && AnyQuadFills(vertices, state.viewProjection, viewport, cleared);
+}
+
+void GlRenderDevice::Written(TargetRecord& record, PixelRect rect) {
+    record.written = BoundingUnion(record.written, rect);
+    ++textures_.Get(record.texture).version;
+}
+
+void GlRenderDevice::Issue(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,
+                           const DrawState& state, std::optional<PixelRect> scissor) {
+    const GlShaderProgram& program = shaders_.Get(state.shader);
     TargetRecord& record = targets_.Get(target);
     const TextureDesc desc = textures_.Get(record.texture).desc;
     const PixelRect reach = Intersection(Intersection(viewport, scissor.value_or(viewport)), {0, 0, desc.width, desc.height});
     if (reach.IsEmpty()) return;
 
     FlushClearsSampled(state.uniforms);
-    // An unblended quad over the whole of the waiting clear replaces every
-    // pixel the clear would have written.
     if (record.pendingClear) {
-        const PixelRect cleared = record.pendingClear->rect;
-        if (state.blend == BlendMode::None && !program.MayDiscard() && reach.Contains(cleared) &&
-            AnyQuadFills(vertices, state.viewProjection, viewport, cleared))
+        if (!scissor && FillsPendingClear(record, program, viewport, vertices, state))
             record.pendingClear.reset();
         else
             FlushClear(target);
     }
-    record.written = BoundingUnion(record.written, Intersection(Touched(vertices, state.viewProjection, viewport), reach));
+    Written(record, Intersection(Touched(vertices, state.viewProjection, viewport), reach));
 
     // Taken before binding: the snapshot blit rebinds the framebuffers.
     const Substitute substitute = SnapshotIfSampled(target, state.uniforms);
@@ -406,6 +441,129 @@ void GlRenderDevice::Draw(RenderTargetId target, PixelRect viewport, std::span<c
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, nullptr);
     if (scissor) glDisable(GL_SCISSOR_TEST);
+}
+
+// ------------------------------------------------------------ kept layers
+//
+// A stage's background, its tint and the art nobody touches are drawn the
+// same way frame after frame, under the few things that move. A pass on the
+// frame that starts with an opaque layer over all of it records what each
+// draw is made of (its signature: shader, blend, viewport, matrix, quads and
+// every uniform as the shader sees it, textures by id and by the version of
+// their pixels). Where this pass's draws first differ from the last pass's,
+// after at least two alike, the frame is copied into a picture. In the next
+// pass the draws that match the picture's are held back; once all of them
+// have come, the picture is copied into the frame instead. A pass that
+// differs sooner draws what it held back and keeps a picture of the shorter
+// run. Anything else the device is asked to do first ends the run, so held
+// draws never see their textures change or go.
+
+std::string GlRenderDevice::Signature(const GlShaderProgram& program, PixelRect viewport,
+                                      std::span<const QuadVertex> vertices, const DrawState& state) const {
+    std::string out;
+    const auto put = [&out](const void* data, std::size_t size) { out.append(static_cast<const char*>(data), size); };
+    put(&state.shader.value, sizeof state.shader.value);
+    put(&state.blend, sizeof state.blend);
+    put(&viewport, sizeof viewport);
+    put(state.viewProjection.m, sizeof state.viewProjection.m);
+    put(vertices.data(), vertices.size_bytes());
+    for (const GlShaderProgram::Uniform& u : program.Uniforms()) {
+        const ShaderUniforms::Value* value = state.uniforms ? state.uniforms->Find(u.name) : nullptr;
+        const std::size_t kind = value ? value->index() + 1 : 0;
+        put(&kind, sizeof kind);
+        if (!value) continue;
+        if (const TextureId* texture = std::get_if<TextureId>(value)) {
+            const TextureRecord* record = textures_.Find(*texture);
+            const std::uint64_t version = record ? record->version : 0;
+            put(&texture->value, sizeof texture->value);
+            put(&version, sizeof version);
+        } else {
+            std::visit([&put](const auto& v) { put(&v, sizeof v); }, *value);
+        }
+    }
+    return out;
+}
+
+// True when the draw is held back (or already in the picture).
+bool GlRenderDevice::HoldForKeptLayers(const GlShaderProgram& program, PixelRect viewport,
+                                       std::span<const QuadVertex> vertices, const DrawState& state) {
+    KeptLayers& k = layers_;
+    const std::size_t index = k.current.size();
+    // A draw that reads the frame itself depends on what is under it: never kept.
+    const bool readsFrame = state.uniforms && state.uniforms->UsesTexture(targets_.Get(frame_).texture);
+    k.current.push_back(readsFrame ? std::string() : Signature(program, viewport, vertices, state));
+    if (k.diverged) return false;
+    const bool alike = !readsFrame && viewport == k.viewport && index < k.previous.size() &&
+                       k.previous[index] == k.current.back();
+    if (!alike) {
+        DivergeFromKeptLayers(index);
+        return false;
+    }
+    if (index >= k.kept) return false;
+    HeldDraw held{viewport, {vertices.begin(), vertices.end()}, {}, state};
+    if (state.uniforms) held.uniforms = *state.uniforms;
+    k.held.push_back(std::move(held));
+    if (k.held.size() < k.kept) return true;
+    // Every layer of the picture has come: show it instead.
+    TargetRecord& frame = targets_.Get(frame_);
+    frame.pendingClear.reset();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, k.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame.framebuffer);
+    const PixelRect r = k.pictureRect;
+    glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Written(frame, r);
+    k.held.clear();
+    return true;
+}
+
+// The first MATCHING draws of this pass are those of the last one.
+void GlRenderDevice::DivergeFromKeptLayers(std::size_t matching) {
+    KeptLayers& k = layers_;
+    k.diverged = true;
+    for (const HeldDraw& held : std::exchange(k.held, {})) {
+        DrawState state = held.state;
+        state.uniforms = held.uniforms ? &*held.uniforms : nullptr;
+        Issue(frame_, held.viewport, held.vertices, state, std::nullopt);
+    }
+    if (matching == k.kept) return;
+    // One layer is drawn about as fast as the picture is copied.
+    if (matching < 2) {
+        k.kept = 0;
+        return;
+    }
+    const TextureDesc desc = GetTargetDesc(frame_);
+    if (k.size != PixelSize{desc.width, desc.height}) {
+        ForgetKeptLayers();
+        k.texture = MakeTexture(desc, {});
+        k.framebuffer = MakeFramebuffer(k.texture);
+        k.size = {desc.width, desc.height};
+    }
+    k.pictureRect = Intersection(k.viewport, {0, 0, desc.width, desc.height});
+    const PixelRect r = k.pictureRect;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.Get(frame_).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, k.framebuffer);
+    glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    k.kept = matching;
+}
+
+void GlRenderDevice::EndKeptLayers() {
+    KeptLayers& k = layers_;
+    if (!k.running) return;
+    if (!k.diverged) DivergeFromKeptLayers(k.current.size());
+    k.previous = std::exchange(k.current, {});
+    k.running = false;
+    k.diverged = false;
+}
+
+void GlRenderDevice::ForgetKeptLayers() {
+    KeptLayers& k = layers_;
+    if (k.framebuffer) glDeleteFramebuffers(1, &k.framebuffer);
+    if (k.texture) glDeleteTextures(1, &k.texture);
+    k.framebuffer = k.texture = 0;
+    k.size = {};
+    k.kept = 0;
 }
 
 GlRenderDevice::Substitute GlRenderDevice::SnapshotIfSampled(RenderTargetId target, const ShaderUniforms* uniforms) {
@@ -517,6 +675,7 @@ void GlRenderDevice::EnsureIndices(std::size_t quads) {
 std::vector<std::uint8_t> GlRenderDevice::ReadPixels(RenderTargetId target, PixelRect rect) {
     const RenderTargetId resolved = Resolve(target);
     ValidateReadRect(GetTargetDesc(resolved), rect);
+    EndKeptLayers();
     FlushClear(resolved);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rect.width) * rect.height * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.Get(resolved).framebuffer);
@@ -530,6 +689,7 @@ std::vector<std::uint8_t> GlRenderDevice::ReadPixels(RenderTargetId target, Pixe
 void GlRenderDevice::PresentFrame(PixelSize drawable) {
     const TextureDesc frame = GetTargetDesc(frame_);
     const bool sameSize = drawable == PixelSize{frame.width, frame.height};
+    EndKeptLayers();
     FlushClear(frame_);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, targets_.Get(frame_).framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -540,6 +700,10 @@ void GlRenderDevice::PresentFrame(PixelSize drawable) {
 void GlRenderDevice::ResizeFrame(PixelSize size) {
     TextureRecord& record = textures_.Get(targets_.Get(frame_).texture);
     if (size == PixelSize{record.desc.width, record.desc.height}) return;
+    EndKeptLayers();
+    ForgetKeptLayers();
+    layers_.previous.clear();
+    ++record.version;
     TextureDesc desc = record.desc;
     desc.width = size.width;
     desc.height = size.height;
@@ -555,7 +719,10 @@ void GlRenderDevice::ResizeFrame(PixelSize size) {
     if (pass_ && pass_->target == frame_) pass_.reset();
 }
 
-void GlRenderDevice::Finish() { glFinish(); }
+void GlRenderDevice::Finish() {
+    EndKeptLayers();
+    glFinish();
+}
 
 std::string GlRenderDevice::Describe() const {
     const auto text = [](GLenum what) {

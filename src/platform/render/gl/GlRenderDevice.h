@@ -11,7 +11,10 @@
 // write what would not change: a pass's clear waits for the first use of its
 // target and is dropped when a later clear or an unblended quad covers it
 // first, and a clear to the colour a target already holds outside the
-// rectangle drawn since redoes only that rectangle.
+// rectangle drawn since redoes only that rectangle. And the frame's first
+// layers, when a pass draws them exactly as the frame before did (the same
+// quads, shaders, uniforms and texture contents), come from a picture of
+// them kept from then instead of being drawn again.
 // Needs a current GL context on the calling thread for its whole life.
 // Every GL call of the engine lives in this folder.
 #pragma once
@@ -21,6 +24,7 @@
 #include "platform/render/gl/GlShaderProgram.h"
 
 #include <map>
+#include <string>
 #include <tuple>
 
 namespace platform {
@@ -72,6 +76,27 @@ private:
         TextureDesc desc;
         unsigned name = 0;
         RenderTargetId owner;
+        std::uint64_t version = 0;  // goes up whenever its pixels change
+    };
+    // A draw held back while it matches the kept layers.
+    struct HeldDraw {
+        PixelRect viewport;
+        std::vector<QuadVertex> vertices;
+        std::optional<ShaderUniforms> uniforms;
+        DrawState state;
+    };
+    // The frame's first draws of a pass that starts over an opaque layer,
+    // and a picture of the frame after the first KEPT of them, made the last
+    // time they were drawn (see "kept layers" in the .cpp).
+    struct KeptLayers {
+        bool running = false, diverged = false;
+        PixelRect viewport;
+        std::vector<std::string> previous, current;  // draw signatures, last pass and this one
+        std::vector<HeldDraw> held;
+        std::size_t kept = 0;
+        PixelRect pictureRect;
+        unsigned texture = 0, framebuffer = 0;
+        PixelSize size;
     };
     struct Clear {
         PixelRect rect;
@@ -107,6 +132,18 @@ private:
 
     void Draw(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,
               const DrawState& state, std::optional<PixelRect> scissor = std::nullopt);
+    void Issue(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,
+               const DrawState& state, std::optional<PixelRect> scissor);
+    bool FillsPendingClear(const TargetRecord& record, const GlShaderProgram& program, PixelRect viewport,
+                           std::span<const QuadVertex> vertices, const DrawState& state) const;
+    void Written(TargetRecord& record, PixelRect rect);
+    std::string Signature(const GlShaderProgram& program, PixelRect viewport, std::span<const QuadVertex> vertices,
+                          const DrawState& state) const;
+    bool HoldForKeptLayers(const GlShaderProgram& program, PixelRect viewport, std::span<const QuadVertex> vertices,
+                           const DrawState& state);
+    void DivergeFromKeptLayers(std::size_t matching);
+    void EndKeptLayers();
+    void ForgetKeptLayers();
     // Carries out TARGET's pending clear, if any, before anything uses it.
     void FlushClear(RenderTargetId target);
     void FlushClearsSampled(const ShaderUniforms* uniforms);
@@ -124,6 +161,7 @@ private:
     ResourceCounts counts_;
     RenderTargetId frame_;
     std::optional<Pass> pass_;
+    KeptLayers layers_;
     bool desktopGl_ = false;
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
     std::size_t indexedQuads_ = 0;
