@@ -126,6 +126,9 @@ platform::AsyncRoutine LevelManager::LoadStageRoutine(std::uint64_t generation) 
         platform::Log::Error("LevelManager: the level sequence is empty; no stage to load");
         co_return;
     }
+    // The stage taken down for this one goes at the end of its frame: its art first, then ours.
+    if (leavingStage_) co_await platform::WaitUntil{[this] { return !leavingStage_; }};
+    if (generation != loadGeneration_) co_return;
     // Each attempt either shows a stage or moves the position past a broken
     // one, so N attempts visit every position once.
     for (int attempt = 0; attempt < n; ++attempt) {
@@ -273,8 +276,16 @@ void LevelManager::CopyErasableObjects(LevelData& data) const {
 
 void LevelManager::Release() { catalogue->Release(_asset); }
 
+platform::AsyncRoutine LevelManager::ReclaimTheLeavingStage() {
+    co_await platform::WaitUntil{[this] { return !leavingStage_; }};
+    catalogue->Collect();
+}
+
 void LevelManager::DropStage() {
-    if (SceneObject* stage = _currentStage.Get()) scenes->Destroy(*stage);
+    if (SceneObject* stage = _currentStage.Get()) {
+        scenes->Destroy(*stage);
+        leavingStage_ = _currentStage;
+    }
     _currentStage.Reset();
     _stageComponent.Reset();
     Release();
@@ -284,8 +295,7 @@ void LevelManager::OnStageFinished() {
     // A load still running belongs to the finished stage: it must not create it.
     ++loadGeneration_;
     DropStage();
-    catalogue->Collect();
-    catalogue->UnloadUnusedAssets();
+    routines->Start(ReclaimTheLeavingStage(), {}, "LevelManager.ReclaimTheLeavingStage");
 }
 
 }  // namespace rubout

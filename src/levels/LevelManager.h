@@ -8,7 +8,9 @@
 //                      into LevelData and raises OnLevelLoaded.
 //   OnLevelWon      -> LevelNumRaising: LevelIndex + 1, Lap + 1 past the end.
 //   OnLevelFinished -> OnStageFinished: the stage destroyed, its template
-//                      released, memory reclaimed.
+//                      released, memory reclaimed once it is gone. The next
+//                      stage's load starts only then (the frame after), so
+//                      two stages' art never share memory.
 //   PrefetchFirstStage: while the loading screen shows, starts reading the
 //                      stage the stored position opens; the first LoadStage
 //                      picks the reading up instead of starting its own.
@@ -85,6 +87,8 @@ private:
     void LevelNumRaising();
     void LoadStage();
     platform::AsyncRoutine LoadStageRoutine(std::uint64_t generation);
+    // Once the stage taken down last is destroyed, the memory it held goes back.
+    platform::AsyncRoutine ReclaimTheLeavingStage();
     void Release();
     void OnStageFinished();
     void OnContentUpdate();
@@ -103,6 +107,8 @@ private:
     void CopyErasableObjects(LevelData& data) const;
 
     platform::Handle<platform::SceneObject> _currentStage;
+    // The stage taken down last, until the end of its frame destroys it.
+    platform::Handle<platform::SceneObject> leavingStage_;
     platform::Handle<StageComponent> _stageComponent;
     platform::LoadHandle _asset;
     std::vector<std::shared_ptr<const LevelObject>> levelSequence;

@@ -226,6 +226,27 @@ TEST(LevelManagerFinish, FinishingAStageDestroysItAndTheNextOneTakesItsPlace) {
     EXPECT_EQ(world.levelsLoaded, 2);
 }
 
+// Two stages' art never share memory: the next one's files are read only
+// once the finished one is destroyed, at the end of its frame.
+TEST(LevelManagerFinish, TheNextStagesArtIsReadOnlyOnceTheFinishedStageIsGone) {
+    LevelWorld world;
+    world.SetSequence(WriteEntries(world, 3));
+    world.Start();
+    world.hub.erasingEvents.LoadLevel.Raise();
+    world.RunFrames();
+    world.hub.erasingEvents.OnLevelWon.Raise();
+    world.hub.erasingEvents.FinishStage();
+    EXPECT_EQ(world.catalogue->LoadsInFlight(), 0u) << "E0 is still there";
+    world.RunFrame();
+    EXPECT_EQ(world.Stages(), std::vector<std::string>{});
+    EXPECT_EQ(world.catalogue->LoadsInFlight(), 0u) << "E0 went at the end of that frame, after its routines";
+    world.RunFrame();
+    EXPECT_EQ(world.catalogue->LoadsInFlight(), 1u);
+    world.RunFrames();
+    EXPECT_EQ(world.Stages(), (std::vector<std::string>{"E1"}));
+    EXPECT_EQ(world.levelsLoaded, 2);
+}
+
 // The debug jump raises FinishStage at any moment, also while a load runs.
 TEST(LevelManagerOverlap, ALoadThatIsSupersededNeverCreatesItsStage) {
     struct Case {
@@ -372,7 +393,8 @@ TEST(LevelManagerMemory, TwoHundredStagesReturnTheLiveTextureCountToItsStart) {
     for (int stage = 1; stage < 200; ++stage) {
         world.hub.erasingEvents.OnLevelWon.Raise();
         world.hub.erasingEvents.FinishStage();
-        world.RunFrames(2);
+        // The old stage goes at the end of the frame, the next one's load starts in the one after.
+        world.RunFrames(3);
     }
     world.hub.erasingEvents.OnLevelFinished.Raise();
     world.RunFrames();

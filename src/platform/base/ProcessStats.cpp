@@ -33,4 +33,10 @@ void KeepLargeBlocksMapped() {
 #endif
 }
 
+void ShareHeapArenas() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace platform

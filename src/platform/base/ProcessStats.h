@@ -1,6 +1,6 @@
 // ProcessStats: how long this process has run and how much memory it holds,
 // for the start-up and memory figures the log reports and bench/ reads, and
-// the one allocator setting that keeps that memory from creeping up.
+// the two allocator settings that keep that memory from creeping up.
 #pragma once
 
 #include <cstddef>
@@ -20,5 +20,11 @@ std::size_t ResidentBytes();
 // grows; with a fixed threshold each goes back to the system when freed.
 // Called once, before the content workers start.
 void KeepLargeBlocksMapped();
+
+// Each content worker would otherwise get a heap arena of its own, whose
+// freed scraps stay resident: with a dozen workers that cost up to 15 MiB
+// over a run, varying with which thread decoded what. Two arenas keep the
+// main thread and the workers apart. Called once, before any thread starts.
+void ShareHeapArenas();
 
 }  // namespace platform

@@ -32,6 +32,7 @@ Engine::Engine(const CommandLine& options, const ContentFolders& content)
       dataDir_(Application::ResolveDataDir(options)),
       dataFolderLock_(dataDir_) {
     KeepLargeBlocksMapped();
+    ShareHeapArenas();
     StopSignals::Install();
     std::error_code error;
     std::filesystem::create_directories(dataDir_, error);
