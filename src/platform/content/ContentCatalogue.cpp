@@ -85,6 +85,7 @@ std::shared_ptr<LoadJob> ContentCatalogue::StartJob(const std::string& path) {
 }
 
 void ContentCatalogue::Pump() {
+    bool completed = false;
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if (!it->second->filesRead) {
             ++it;
@@ -92,8 +93,12 @@ void ContentCatalogue::Pump() {
         }
         Complete(it->first, *it->second);
         it = jobs_.erase(it);
+        completed = true;
     }
     std::erase_if(inFlight_, [](const auto& op) { return op->released || op->done; });
+    // The decoded files went with their jobs; the heap the decoders left
+    // behind goes back to the system (a few MiB after a stage).
+    if (completed) TrimHeap();
 }
 
 void ContentCatalogue::Complete(const std::string& path, const LoadJob& job) {
@@ -137,6 +142,10 @@ void ContentCatalogue::UnloadUnusedAssets() { cache_.DropExpired(); }
 
 void ContentCatalogue::Collect() {
     UnloadUnusedAssets();
+    TrimHeap();
+}
+
+void ContentCatalogue::TrimHeap() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

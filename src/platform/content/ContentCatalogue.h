@@ -14,7 +14,8 @@
 //     the runtime's logic phases, so a load that completes there resumes its
 //     awaiting routine in the same frame. It uploads, test-builds the
 //     template and completes the handle; a broken template is a failed load,
-//     logged with its address, never a crash.
+//     logged with its address, never a crash. After a load completes, the
+//     heap its decoding left is handed back to the system.
 //   - Release(handle); UnloadUnusedAssets() drops the cache entries of assets
 //     nothing holds any more; Collect() is the forced collection.
 //   - RegisterLoader<T> / RegisterInlineLoader<T>: how a module's asset type
@@ -112,6 +113,7 @@ private:
     // Makes the template of a job whose files are read and hands it to every
     // load that still waits for it.
     void Complete(const std::string& path, const LoadJob& job);
+    static void TrimHeap();
 
     std::vector<std::filesystem::path> roots_;
     const ComponentRegistry& registry_;

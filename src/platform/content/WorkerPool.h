@@ -11,7 +11,7 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
+#include <list>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -45,7 +45,9 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::size_t running_ = 0;
-    std::deque<std::function<void()>> jobs_;
+    // A list, so that an idle pool holds no memory whatever the most jobs
+    // ever queued at once was (which depends on how the threads ran).
+    std::list<std::function<void()>> jobs_;
     bool stopping_ = false;
     std::vector<std::thread> threads_;  // last: started once the queue exists
 };

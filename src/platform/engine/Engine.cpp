@@ -53,7 +53,6 @@ Engine::Engine(const CommandLine& options, const ContentFolders& content)
     haptics_ = std::make_unique<HapticsSystem>(options_.headless ? HapticsDevice::None : HapticsDevice::Probe);
     audio_ = std::make_unique<AudioSystem>(options_.headless ? AudioDevice::Silent : AudioDevice::Speakers);
     graphics_ = std::make_unique<Graphics>(display_->GetDevice(), contentRoot_ / "shaders");
-    graphics_->BuildEveryShader();
     text_ = std::make_unique<TextSystem>(contentRoot_, application_.SystemLanguage(), content.fonts);
     if (options_.headless) {
         // What a headless run heard and felt goes to plain files instead.
@@ -101,7 +100,9 @@ Engine::~Engine() {
 
 void Engine::OpenFirstScene(const std::string& name) {
     const auto load = runtime_->Scenes().LoadSceneAsync(name);
-    // One wait is enough: the worker indexes the content before it reads the
+    // The shaders build while the workers read the scene.
+    BuildShadersOnce();
+    // One wait is enough: the workers index the content before they read the
     // scene, and Pump makes every asset of a finished read.
     content_->FinishBackgroundWork();
     content_->Pump();
@@ -128,7 +129,14 @@ int Engine::Run() {
     return 0;
 }
 
+void Engine::BuildShadersOnce() {
+    if (shadersBuilt_) return;
+    graphics_->BuildEveryShader();
+    shadersBuilt_ = true;
+}
+
 void Engine::RunFrame() {
+    BuildShadersOnce();
     Clock& clock = runtime_->GetClock();
     clock.BeginFrame(SecondsSinceProcessStart());
     const std::uint64_t frame = clock.FrameCount() - 1;

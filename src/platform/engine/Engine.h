@@ -78,9 +78,10 @@ public:
 
     // Loads the scene NAME and makes it the active one before the first
     // frame, so that frame already shows it. Its files are still read and
-    // decoded on the content worker; the main thread waits, which is why the
-    // first scene is a small one (the loading screen). A scene that cannot
-    // be loaded is logged, and the run starts on an empty scene.
+    // decoded on the content workers while the main thread builds every
+    // shader, then it waits, which is why the first scene is a small one
+    // (the loading screen). A scene that cannot be loaded is logged, and the
+    // run starts on an empty scene.
     void OpenFirstScene(const std::string& name);
 
     // Runs frames until the window closes, --frames is reached, Quit() or
@@ -93,6 +94,9 @@ public:
     void RunFrame();
 
 private:
+    // Every shader of the run, built before the first frame: one that does
+    // not build stops the run (std::runtime_error) before anything shows.
+    void BuildShadersOnce();
     void FollowFocus();
     void Render();
     void TakeScreenshots(std::uint64_t frame);
@@ -125,6 +129,7 @@ private:
     InputSource* inputSource_ = nullptr;
     bool quitRequested_ = false;
     bool firstFramePresented_ = false;
+    bool shadersBuilt_ = false;
     int failedScreenshots_ = 0;
     double lastFrameWall_ = 0;
 };
