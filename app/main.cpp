@@ -3,6 +3,8 @@
 // would, opens the loading screen and runs the frames.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 #include "GameAssets.h"
 #include "platform/base/CommandLine.h"
@@ -23,11 +25,16 @@ int main(int argc, char** argv) {
         std::fputs(platform::CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    const platform::ContentFolders content =
+        platform::ContentFolders::For(options.contentDir, platform::ContentFolders::ProgramFolder(argv[0]));
+    // Before the data folder is touched: without content there is nothing to run.
+    if (std::error_code error; !std::filesystem::is_directory(content.root, error)) {
+        std::fprintf(stderr, "rubout: no content folder at %s\n", content.root.c_str());
+        return options.contentDir ? 2 : 1;
+    }
     try {
         rubout::GameAssets assets;  // outlives the engine's scene objects
-        platform::Engine engine(options,
-                                platform::ContentFolders::For(options.contentDir,
-                                                              platform::ContentFolders::ProgramFolder(argv[0])));
+        platform::Engine engine(options, content);
         assets.Wire(engine);
         assets.OpenLoadingScreen(engine);
         return engine.Run();

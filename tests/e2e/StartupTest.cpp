@@ -41,6 +41,9 @@ TEST(Startup, BadArgumentsExitWithStatusTwo) {
     GameRun game;
     EXPECT_EQ(game.Run("--frames nope"), 2);
     EXPECT_EQ(game.Run("--no-such-option"), 2);
+    EXPECT_EQ(game.Run("--content " + (game.DataDir() / "no-such-folder").string()), 2);
+    EXPECT_NE(game.Output().find("no content folder at"), std::string::npos) << game.Output();
+    EXPECT_FALSE(std::filesystem::exists(game.DataDir() / "settings.json"));
 }
 
 // Every file of FOLDER with its content, but the run's own output.
