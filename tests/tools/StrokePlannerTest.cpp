@@ -45,5 +45,19 @@ TEST(StrokePlanner, LeavesOutRowsWhoseBrushWouldTouchABlockingBox) {
     }
 }
 
+TEST(StrokePlanner, KeepsTheEraserWholeBoxOffABlockingBoxEvenWhereTheBrushWouldMiss) {
+    // The tilted eraser's box reaches 0.8 while its brush clears 0.5: a cat
+    // 0.6 above the mud is missed by the brush of the top row but touched by
+    // the box the game tests, which cancels the stroke.
+    const Bounds cat = Box(-1, 1.6f, 1, 2);
+    const StrokeArea stroke{Box(-2, -1, 2, 1), {cat}, 0.5f, {0.8f, 0.8f}};
+    const auto path = PlanStroke(stroke);
+    ASSERT_FALSE(path.empty());
+    for (const Vec2 p : path) {
+        const Bounds eraser = Box(p.x - 0.8f, p.y - 0.8f, p.x + 0.8f, p.y + 0.8f);
+        EXPECT_FALSE(eraser.Intersects2D(cat)) << p.x << ", " << p.y;
+    }
+}
+
 }  // namespace
 }  // namespace rubout::autoplay

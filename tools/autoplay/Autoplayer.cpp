@@ -47,16 +47,27 @@ platform::SceneObject* FindObjectNamed(const std::string& name) {
     return nullptr;
 }
 
+const platform::SpriteRenderer* EraserRenderer() {
+    const ErasingPointer* pointer = FindInScenes<ErasingPointer>();
+    return pointer ? pointer->GetObject().GetComponent<platform::SpriteRenderer>() : nullptr;
+}
+
 // Half the eraser's width in world units: the brush of a stroke.
 float BrushHalfSize() {
-    const ErasingPointer* pointer = FindInScenes<ErasingPointer>();
-    const auto* renderer = pointer ? pointer->GetObject().GetComponent<platform::SpriteRenderer>() : nullptr;
+    const platform::SpriteRenderer* renderer = EraserRenderer();
     if (!renderer || !renderer->GetSprite()) return 0.5f;
     const platform::Sprite& sprite = *renderer->GetSprite();
     const Vec2 scale = renderer->GetTransform().LossyScale();
     const float width = sprite.GetRect().width / sprite.PixelsPerUnit() * scale.x;
     const float height = sprite.GetRect().height / sprite.PixelsPerUnit() * scale.y;
     return 0.5f * std::min(width, height);
+}
+
+// Half the box the game tests against block regions: the tilted eraser's
+// bounds, wider than its brush.
+Vec2 TouchHalfSize() {
+    const platform::SpriteRenderer* renderer = EraserRenderer();
+    return renderer ? renderer->GetBounds().extents.XY() : Vec2{};
 }
 
 platform::Bounds Zone(const platform::SpriteRenderer& renderer, const LevelData& level, std::size_t i) {
@@ -136,6 +147,7 @@ bool Autoplayer::PlanStroke() {
         StrokeArea stroke;
         stroke.area = Overlap(renderer->GetBounds(), Zone(*renderer, level, i));
         stroke.brushHalfSize = BrushHalfSize();
+        stroke.touchHalfSize = TouchHalfSize();
         if (level.BlockBounds)
             for (const auto& block : *level.BlockBounds)
                 if (const platform::SpriteRenderer* box = block.Get()) stroke.blocked.push_back(box->GetBounds());

@@ -13,8 +13,9 @@ constexpr int FramesAtCentre = 6;
 constexpr int FramesAtRowEnd = 4;
 
 bool TouchesBlocked(const StrokeArea& stroke, float y, float xMin, float xMax) {
-    const float h = stroke.brushHalfSize;
-    const platform::Bounds row = platform::Bounds::FromMinMax({xMin - h, y - h, 0}, {xMax + h, y + h, 0});
+    const float hx = std::max(stroke.brushHalfSize, stroke.touchHalfSize.x);
+    const float hy = std::max(stroke.brushHalfSize, stroke.touchHalfSize.y);
+    const platform::Bounds row = platform::Bounds::FromMinMax({xMin - hx, y - hy, 0}, {xMax + hx, y + hy, 0});
     return std::any_of(stroke.blocked.begin(), stroke.blocked.end(),
                        [&](const platform::Bounds& box) { return row.Intersects2D(box); });
 }
