@@ -1,8 +1,11 @@
 // What the player sees is what the stroke counts, on every stage of the
-// sequence: when autoplay's stroke wins an object, at most 2 % of the
-// object's opaque pixels are still on screen. Measured on the live game just
-// before each release: the picture as drawn (without the eraser icon, which
-// only rides over it) against the same picture without the object.
+// sequence: when autoplay's stroke wins an object, the share of the object's
+// opaque pixels still on screen exceeds the share of its cells still counted
+// as there by at most 2 % (all of it cleared, none shown; a stage that asks
+// for part of the object may leave the rest, and only the rest, in view).
+// Measured on the live game just before each release: the picture as drawn
+// (without the eraser icon, which only rides over it) against the same
+// picture without the object.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -34,8 +37,19 @@ struct Coverage {
     std::string object;
     double opaquePixels = 0;
     int shownPixels = 0;
+    double unclearedCells = 0;  // share of the object's cells the mask still counts
     double Share() const { return opaquePixels > 0 ? shownPixels / opaquePixels : 1; }
 };
+
+// The share of MASK's opaque cells not erased yet.
+double UnclearedShare(const EraseMask& mask) {
+    int left = 0, erased = 0;
+    for (const Color32 cell : mask.Cells()) {
+        left += cell == EraseMask::Blue32;
+        erased += cell == EraseMask::Erased;
+    }
+    return left + erased > 0 ? static_cast<double>(left) / (left + erased) : 0;
+}
 
 // Hands the autoplayer's events on; before a finger goes down or lifts,
 // the picture is measured as it stands.
@@ -84,7 +98,8 @@ public:
         object->SetEnabled(true);
         icon->SetEnabled(iconShown);
 
-        Coverage coverage{level, object->GetObject().Path(), OpaquePixelsOnScreen(*object, box), 0};
+        Coverage coverage{level, object->GetObject().Path(), OpaquePixelsOnScreen(*object, box), 0,
+                          UnclearedShare(*logic->Masks().at(static_cast<std::size_t>(index)))};
         for (std::size_t i = 0; i + 3 < drawn.size(); i += 4) {
             int difference = 0;
             for (std::size_t c = 0; c < 3; ++c) difference = std::max(difference, std::abs(drawn[i + c] - without[i + c]));
@@ -126,7 +141,7 @@ private:
     testing::GameWorld& game_;
 };
 
-TEST(VisibleCounted, AWinningStrokeLeavesAtMostTwoPercentOfItsObjectOnScreenOnEveryStage) {
+TEST(VisibleCounted, AWinningStrokeShowsNoMoreOfItsObjectThanItsCellsStillCountOnEveryStage) {
     // A small screen: the same game, a quarter of the pixels to draw.
     testing::GameWorld game({.size = {270, 480}, .autoplay = true});
     const int stages = testing::GameWorld::SequenceLength();
@@ -158,9 +173,9 @@ TEST(VisibleCounted, AWinningStrokeLeavesAtMostTwoPercentOfItsObjectOnScreenOnEv
     EXPECT_EQ(game.Assets().GetAutoplayer()->LevelsWon(), stages);
     std::vector<int> levelsMeasured;
     for (const Coverage& win : wins) {
-        std::cout << fmt::format("level {:2} {:40} {:5.2f} % of {:.0f} opaque pixels still shown\n", win.level, win.object,
-                                 100 * win.Share(), win.opaquePixels);
-        EXPECT_LE(win.Share(), 0.02) << "level " << win.level << ", " << win.object;
+        std::cout << fmt::format("level {:2} {:40} {:5.2f} % of {:.0f} opaque pixels still shown, {:5.2f} % of its cells left\n",
+                                 win.level, win.object, 100 * win.Share(), win.opaquePixels, 100 * win.unclearedCells);
+        EXPECT_LE(win.Share(), win.unclearedCells + 0.02) << "level " << win.level << ", " << win.object;
         levelsMeasured.push_back(win.level);
     }
     // The meter itself: before a stroke, an object is all there.
