@@ -37,6 +37,41 @@ struct BatchKey {
     friend bool operator==(const BatchKey&, const BatchKey&) = default;
 };
 
+// The quads of one draw and the box they cover, in world units.
+struct Batch {
+    BatchKey key;
+    std::vector<QuadVertex> vertices;
+    Vec2 lo, hi;
+};
+
+// A renderer joins the latest batch with its key when nothing drawn after
+// that batch overlaps it: moved ahead of what it does not touch, it shows
+// exactly as it would in its own place, for one draw less. Boxes that only
+// touch count as overlapping.
+void AddToBatch(std::vector<Batch>& batches, const BatchKey& key, const std::vector<QuadVertex>& quads) {
+    Vec2 lo = quads.front().position, hi = lo;
+    for (const QuadVertex& v : quads) {
+        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    Batch* into = nullptr;
+    for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
+        if (it->key == key) {
+            into = &*it;
+            break;
+        }
+        if (it->lo.x <= hi.x && lo.x <= it->hi.x && it->lo.y <= hi.y && lo.y <= it->hi.y) break;
+    }
+    if (!into) {
+        batches.push_back({key, {}, lo, hi});
+        into = &batches.back();
+    } else {
+        into->lo = {std::min(into->lo.x, lo.x), std::min(into->lo.y, lo.y)};
+        into->hi = {std::max(into->hi.x, hi.x), std::max(into->hi.y, hi.y)};
+    }
+    into->vertices.insert(into->vertices.end(), quads.begin(), quads.end());
+}
+
 // Alpha blending draws nothing at vertex alpha 0 (every engine shader
 // scales by it), and the plain sprite shader's opaque art at full alpha
 // simply replaces what is under it: the cheapest draw of all. Other shaders
@@ -82,22 +117,7 @@ void SceneRenderPass::DrawCamera(const Camera& camera, const std::vector<Rendere
     });
 
     const Matrix4 viewProjection = camera.ViewProjection();
-    std::vector<QuadVertex> vertices;
-    BatchKey batch;
-    const auto flush = [&] {
-        if (vertices.empty() || !batch.material || !batch.material->GetShader()) {
-            vertices.clear();
-            return;
-        }
-        try {
-            ShaderUniforms uniforms = batch.material->Uniforms();
-            if (batch.mainTexture) uniforms.SetTexture(RenderDevice::kCopySource, batch.mainTexture);
-            device.DrawQuads(vertices, {batch.material->GetShader()->Id(), &uniforms, viewProjection, batch.blend});
-        } catch (const std::exception& e) {
-            Log::Error("drawing with material '{}' failed: {}", batch.material->Name(), e.what());
-        }
-        vertices.clear();
-    };
+    std::vector<Batch> batches;
     for (Renderer* renderer : drawn) {
         renderer->visible_ = true;
         const std::shared_ptr<Material>& own = renderer->GetSharedMaterial();
@@ -106,11 +126,21 @@ void SceneRenderPass::DrawCamera(const Camera& camera, const std::vector<Rendere
         const std::optional<BlendMode> blend = BlendFor(material, *renderer, plainSprite);
         if (!blend) continue;
         const BatchKey key{&material, renderer->MainTextureOverride(), *blend};
-        if (!(key == batch)) flush();
-        batch = key;
-        renderer->AppendQuads(vertices);
+        std::vector<QuadVertex> quads;
+        renderer->AppendQuads(quads);
+        if (!quads.empty()) AddToBatch(batches, key, quads);
     }
-    flush();
+    for (const Batch& batch : batches) {
+        if (!batch.key.material->GetShader()) continue;
+        try {
+            ShaderUniforms uniforms = batch.key.material->Uniforms();
+            if (batch.key.mainTexture) uniforms.SetTexture(RenderDevice::kCopySource, batch.key.mainTexture);
+            device.DrawQuads(batch.vertices,
+                             {batch.key.material->GetShader()->Id(), &uniforms, viewProjection, batch.key.blend});
+        } catch (const std::exception& e) {
+            Log::Error("drawing with material '{}' failed: {}", batch.key.material->Name(), e.what());
+        }
+    }
 }
 
 }  // namespace platform

@@ -5,8 +5,10 @@
 // depth (ties: scene order) begins a pass on its target and pixel rectangle,
 // clears it when asked, and draws the renderers its layer mask selects and
 // its view touches, sorted by sorting order, then farther z first, then
-// creation order. Neighbours with the same material, texture and blend mode
-// go to the device as one batch. A failing batch is logged and skipped.
+// creation order. Renderers with the same material, texture and blend mode
+// go to the device as one batch when they are neighbours, or when nothing
+// drawn between them overlaps the later one. A failing batch is logged and
+// skipped.
 // Depends on Graphics, Camera, Renderer, runtime/SceneManager.
 #pragma once
 

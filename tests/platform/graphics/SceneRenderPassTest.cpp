@@ -1,7 +1,9 @@
-// The frame's drawing on the real GL back end: draw order, cameras by depth
+// The frame's drawing on the real GL back end: draw order, batching of
+// sprites that share a texture (on a recording device), cameras by depth
 // with their layer masks and targets, and particles drawn into an R8 target
 // read back through a readable texture (transparent ones not at all).
 #include "GraphicsWorld.h"
+#include "platform/ui/RecordingDevice.h"
 
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
@@ -138,6 +140,55 @@ TEST_F(SceneRenderPassTest, OpaqueArtCoversWhatIsUnderItWhileFadedTranslucentOrI
         for (std::size_t channel = 0; channel < 4; ++channel) EXPECT_NEAR(pixel[channel], c.shown[channel], 1);
         world_.GetRuntime().Scenes().DestroyImmediate(under);
         world_.GetRuntime().Scenes().DestroyImmediate(over.GetObject());
+    }
+}
+
+// Two squares with one texture around a third with another: the later one
+// joins the first one's draw only when the third does not overlap it, so
+// what shows is what drawing them one by one shows.
+TEST(SceneRenderPassBatchingTest, SpritesSharingATextureShareADrawUnlessSomethingBetweenThemOverlapsTheLater) {
+    testing::RecordingDevice device({8, 8});
+    Graphics graphics(device, RUBOUT_SHADER_DIR);
+    Runtime runtime(true);
+    Scene& scene = runtime.Scenes().ActiveScene();
+    Camera& camera = scene.CreateRoot("Main").AddComponent<Camera>();
+    camera.GetTransform().SetLocalPosition({0, 0, -10});
+    camera.SetOrthographicSize(4);
+    const auto solid = [](Color c) {
+        DecodedImage image{2, 2, {}};
+        for (int i = 0; i < 4; ++i)
+            for (float channel : {c.r, c.g, c.b, c.a}) image.rgba.push_back(static_cast<std::uint8_t>(channel * 255));
+        return Texture::FromImage(image, TextureFilter::Point);
+    };
+    const std::shared_ptr<Texture> shared = solid({1, 0, 0, 0.5f}), other = solid({0, 1, 0, 0.5f});
+    const auto square = [&](const char* name, const std::shared_ptr<Texture>& texture, int order, Vec3 at) -> SceneObject& {
+        SceneObject& object = scene.CreateRoot(name);
+        object.GetTransform().SetLocalPosition(at);
+        auto& renderer = object.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(Sprite::Whole(texture, 1));
+        renderer.SetSortingOrder(order);
+        return object;
+    };
+    const struct {
+        const char* what;
+        Vec3 between;
+        std::vector<TextureId> draws;
+    } cases[] = {
+        {"apart", {0, 3, 0}, {shared->Id(), other->Id()}},
+        {"over the later one", {1, 0, 0}, {shared->Id(), other->Id(), shared->Id()}},
+        {"touching the later one", {0, 0, 0}, {shared->Id(), other->Id(), shared->Id()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject& first = square("First", shared, 0, {-2, 0, 0});
+        SceneObject& between = square("Between", other, 1, c.between);
+        SceneObject& later = square("Later", shared, 2, {2, 0, 0});
+        device.draws.clear();
+        graphics.RenderScenes(runtime.Scenes(), 1.0f / 60);
+        std::vector<TextureId> drawn;
+        for (const auto& draw : device.draws) drawn.push_back(draw.texture);
+        EXPECT_EQ(drawn, c.draws);
+        for (SceneObject* object : {&first, &between, &later}) runtime.Scenes().DestroyImmediate(*object);
     }
 }
 
