@@ -1,7 +1,7 @@
 #include "services/ConnectionManager.h"
 
 #include "platform/base/Log.h"
-#include "platform/net/IcmpEchoProbe.h"
+#include "platform/net/NetworkProbe.h"
 #include "platform/net/Ipv4Literal.h"
 #include "platform/runtime/Runtime.h"
 
@@ -13,7 +13,7 @@ void ConnectionManager::Init() {
                              pingAddress);
     auto& checker =
         platform::Runtime::Get().Scenes().ActiveScene().CreateRoot(std::string(CheckerName)).AddComponent<ConnectionChecker>();
-    checker.startProbe = probeFactory ? probeFactory : platform::EchoProbeFactory(platform::IcmpEchoProbe::Start);
+    checker.startProbe = probeFactory ? probeFactory : platform::EchoProbeFactory(platform::StartNetworkProbe);
     checker.application = application;
     connectionChecker = checker;
     m_events->adEvents.PingStarted.Attach(*this, &ConnectionManager::Ping);

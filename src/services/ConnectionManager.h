@@ -13,7 +13,7 @@
 // that is not an IPv4 literal is reported at Init; its probes finish
 // without an answer.
 //
-// Depends on: EventManager (AdEvents), ConnectionChecker, net (IcmpEchoProbe),
+// Depends on: EventManager (AdEvents), ConnectionChecker, net (NetworkProbe: ICMP, or the browser's online state in a page),
 // system (Application), runtime (the current scene).
 #pragma once
 

@@ -44,6 +44,8 @@ public:
 #ifdef RUBOUT_HAVE_ALSA
     QuietAudioProbe() { snd_lib_error_set_handler(IgnoreAlsaMessage); }
     ~QuietAudioProbe() { snd_lib_error_set_handler(nullptr); }
+#else
+    QuietAudioProbe() = default;
 #endif
     QuietAudioProbe(const QuietAudioProbe&) = delete;
     QuietAudioProbe& operator=(const QuietAudioProbe&) = delete;

@@ -13,6 +13,7 @@
 
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
+#include "platform/base/ReplacedFile.h"
 
 namespace platform {
 namespace {
@@ -42,14 +43,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-// The rename is only durable once the folder entry itself reaches the disk.
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -196,7 +189,7 @@ void StoredSettings::Save() {
         ::unlink(temporary.c_str());
         return;
     }
-    SyncFolder(target.parent_path());
+    KeepReplacedFile(target);
 }
 
 std::filesystem::path StoredSettings::SaveTarget() const {

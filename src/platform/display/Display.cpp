@@ -109,6 +109,11 @@ void Display::CreateWindowAndContext(const DisplayOptions& options) {
     auto device = std::make_unique<GlRenderDevice>(renderSize_);
     glDevice_ = device.get();
     device_ = std::move(device);
+#ifdef __EMSCRIPTEN__
+    // In a page the canvas fills the page (its CSS) at the device's pixel
+    // ratio, whatever size was asked for; SDL resizes it with the page.
+    FollowWindowSize();
+#endif
     Log::Info("display: {}x{} {} on {} ({})", renderSize_.width, renderSize_.height,
               headless_ ? "headless" : "windowed", glDevice_->Describe(), SDL_GetCurrentVideoDriver());
 }

@@ -9,6 +9,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/ProcessStats.h"
 #include "platform/content/engine/EngineContent.h"
+#include "platform/engine/FrameLoop.h"
 #include "platform/engine/StopSignals.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/Canvas.h"
@@ -111,22 +112,27 @@ void Engine::OpenFirstScene(const std::string& name) {
 }
 
 int Engine::Run() {
-    while (!quitRequested_) {
+    const auto frame = [this] {
+        if (quitRequested_) return false;
         RunFrame();
         const std::uint64_t framesDone = runtime_->GetClock().FrameCount();
-        if (options_.frames && framesDone >= static_cast<std::uint64_t>(*options_.frames)) break;
-        if (input_->QuitRequested()) break;
+        if (options_.frames && framesDone >= static_cast<std::uint64_t>(*options_.frames)) return false;
+        if (input_->QuitRequested()) return false;
         if (StopSignals::Requested()) {
             Log::Info("stopping: asked to by a signal");
-            break;
+            return false;
         }
-    }
-    Log::Info("run ended after {} frames", runtime_->GetClock().FrameCount());
-    if (failedScreenshots_ > 0) {
-        Log::Error("{} screenshot(s) could not be saved", failedScreenshots_);
-        return 1;
-    }
-    return 0;
+        return true;
+    };
+    const auto finish = [this] {
+        Log::Info("run ended after {} frames", runtime_->GetClock().FrameCount());
+        if (failedScreenshots_ > 0) {
+            Log::Error("{} screenshot(s) could not be saved", failedScreenshots_);
+            return 1;
+        }
+        return 0;
+    };
+    return RunFrameLoop(frame, finish);
 }
 
 void Engine::BuildShadersOnce() {
@@ -197,8 +203,9 @@ void Engine::TakeScreenshots(std::uint64_t frame) {
 }
 
 void Engine::PaceFrame() {
-    // Fixed-step runs are meant to go as fast as the machine allows.
-    if (options_.fixedStep) return;
+    // Fixed-step runs are meant to go as fast as the machine allows; in a
+    // browser page the browser paces the frames.
+    if (options_.fixedStep || FramesPacedByHost()) return;
     const int rate = application_.TargetFrameRate();
     if (rate <= 0) return;
     const double frameSeconds = 1.0 / rate;

@@ -86,7 +86,8 @@ public:
 
     // Runs frames until the window closes, --frames is reached, Quit() or
     // SIGINT/SIGTERM. Returns the process exit status: 1 when a screenshot
-    // could not be saved, else 0.
+    // could not be saved, else 0. In a browser page the browser drives the
+    // frames (FrameLoop) and Run never returns.
     int Run();
     void Quit() { quitRequested_ = true; }
     // One frame of the run, in the fixed order above; Run calls it until the

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/base/Log.h"
+#include "platform/base/ReplacedFile.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/sdk/HouseAdvert.h"
 #include "platform/sdk/RemoteConfigStore.h"
@@ -129,7 +130,11 @@ void OrvexSdk::RevokeConsent() {
             }
         }
         std::filesystem::rename(temporary, file, error);
-        if (error) Log::Error("publisher SDK: cannot remember the consent revocation in {}", file.string());
+        if (error) {
+            Log::Error("publisher SDK: cannot remember the consent revocation in {}", file.string());
+            return;
+        }
+        KeepReplacedFile(file);
     });
 }
 

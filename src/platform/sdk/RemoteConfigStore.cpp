@@ -5,6 +5,7 @@
 
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
+#include "platform/base/ReplacedFile.h"
 
 namespace platform {
 namespace {
@@ -46,7 +47,9 @@ void Remember(const RemoteConfig& config, const std::filesystem::path& file) {
     if (error) {
         Log::Error("remote configuration: cannot replace {}: {}", file.string(), error.message());
         std::filesystem::remove(temporary, error);
+        return;
     }
+    KeepReplacedFile(file);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "platform/render/gl/GlRenderDevice.h"
 
 #include <cstring>
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 #include <fmt/format.h>
 #include <stdexcept>
 #include <utility>
@@ -120,7 +120,7 @@ constexpr QuadVertex kFullTarget[4] = {
 
 }  // namespace
 
-GlRenderDevice::GlRenderDevice(PixelSize frameSize) : desktopGl_(epoxy_is_desktop_gl()) {
+GlRenderDevice::GlRenderDevice(PixelSize frameSize) : desktopGl_(IsDesktopGl()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glDisable(GL_DEPTH_TEST);

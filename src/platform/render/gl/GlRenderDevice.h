@@ -1,5 +1,6 @@
 // GlRenderDevice: the render device on OpenGL ES 3.0 (or a desktop core
-// context running the same GLSL ES 3.00 shaders), through libepoxy.
+// context running the same GLSL ES 3.00 shaders), through libepoxy; in a
+// browser page on WebGL 2 (GlApi.h).
 //
 // Offers everything RenderDevice promises plus what only the display needs:
 // presenting the frame to the window's framebuffer and finishing the GPU's

@@ -2,7 +2,7 @@
 
 #include "platform/render/ShaderError.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 #include <utility>
 
 namespace platform {
