@@ -4,8 +4,9 @@
 // For each phone size it loads the page with touch emulation in a fresh
 // profile, waits for level 1 to become playable, swipes the cloud away with
 // touch events, sees the win stored, reloads and finds level 2 on screen:
-// the progress was kept in IndexedDB. Screenshots of each step go to
-// OUT_DIR/<width>x<height>-<step>.png. It prints what it measured: the time
+// the progress was kept in IndexedDB. A Japanese phone shows level 1 without
+// a font error. Screenshots of each step go to
+// OUT_DIR/<width>x<height>-<language>-<step>.png. It prints what it measured: the time
 // from navigation to level 1 playable, the bytes the first visit
 // downloaded (as served, gzip) and the page's memory (JS heap and the wasm
 // memory).
@@ -24,9 +25,12 @@ const puppeteer = require('puppeteer-core');
 const buildDir = path.resolve(process.argv[2] || 'build-web');
 const outDir = path.resolve(process.argv[3] || 'web-shots');
 const chromium = process.env.RUBOUT_CHROMIUM || '/usr/bin/chromium';
-const sizes = [
-  { width: 390, height: 844 },
-  { width: 412, height: 915 },
+// Each phone plays level 1 and reloads; the Japanese one only shows level 1,
+// which needs the CJK font package the page loads for it.
+const phones = [
+  { width: 390, height: 844, lang: 'en-US', play: true },
+  { width: 412, height: 915, lang: 'en-US', play: true },
+  { width: 390, height: 844, lang: 'ja-JP', play: false },
 ];
 const deviceScaleFactor = 2;
 const timeoutMs = Number(process.env.RUBOUT_WEB_TIMEOUT_MS || 240000);
@@ -43,7 +47,7 @@ function startServer() {
   });
 }
 
-function startChromium(profile) {
+function startChromium(profile, lang) {
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
@@ -53,7 +57,7 @@ function startChromium(profile) {
     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
     // WebGL 2 on the CPU: ANGLE over SwiftShader.
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-    '--remote-debugging-port=0', 'about:blank',
+    `--lang=${lang}`, `--accept-lang=${lang}`, '--remote-debugging-port=0', 'about:blank',
   ];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   return new Promise((resolve, reject) => {
@@ -95,6 +99,10 @@ class GameLog {
   }
   since(count) {
     return this.lines.slice(count);
+  }
+  expectNoErrors() {
+    const errors = this.lines.filter((line) => /page error|\[error\]|fatal/i.test(line));
+    if (errors.length) throw new Error(`the game reported errors:\n${errors.join('\n')}`);
   }
 }
 
@@ -149,11 +157,12 @@ async function waitUntil(what, check) {
   }
 }
 
-async function runAtSize(address, size) {
-  const name = `${size.width}x${size.height}`;
+async function runOnPhone(address, phone) {
+  const size = { width: phone.width, height: phone.height };
+  const name = `${size.width}x${size.height}-${phone.lang}`;
   const shot = (page, step) => page.screenshot({ path: path.join(outDir, `${name}-${step}.png`) });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rubout-chromium-'));
-  const { browser, endpoint } = await startChromium(profile);
+  const { browser, endpoint } = await startChromium(profile, phone.lang);
   const connection = await puppeteer.connect({ browserWSEndpoint: endpoint, defaultViewport: null });
   try {
     const page = await connection.newPage();
@@ -162,6 +171,7 @@ async function runAtSize(address, size) {
       userAgent: await connection.userAgent(),
     });
     const client = await page.createCDPSession();
+    await client.send('Emulation.setLocaleOverride', { locale: phone.lang });
     await client.send('Network.enable');
     let downloaded = 0;
     client.on('Network.loadingFinished', (event) => { downloaded += event.encodedDataLength; });
@@ -176,6 +186,14 @@ async function runAtSize(address, size) {
     await log.waitFor(/stage stages\/Stage01 is on screen/, 'Stage01');
     await new Promise((resolve) => setTimeout(resolve, 1500));  // the loading screen's fade
     await shot(page, '2-level1');
+    const language = await page.evaluate(() => navigator.language);
+    if (!language.startsWith(phone.lang.slice(0, 2))) throw new Error(`the page's language is ${language}`);
+    if (!phone.play) {
+      log.expectNoErrors();
+      console.log(`${name}: level 1 playable ${playableMs} ms after navigation; first visit downloaded ` +
+                  `${downloaded} bytes`);
+      return;
+    }
 
     await touchSweep(client, cloudSweep(size));
     await waitUntil('the win of level 1 (Level 1 stored)', async () => (await readStoredLevel(page)) === 1);
@@ -185,6 +203,7 @@ async function runAtSize(address, size) {
       heap: performance.memory ? performance.memory.usedJSHeapSize : 0,
       wasm: wasmMemory ? wasmMemory.buffer.byteLength : 0,
     }));
+    const firstVisitBytes = downloaded;
     // Give IndexedDB the write-back, then come back as a player would.
     await new Promise((resolve) => setTimeout(resolve, 1000));
 
@@ -195,17 +214,16 @@ async function runAtSize(address, size) {
     await shot(page, '4-level2-after-reload');
     const stage01Again = log.since(before).some((line) => /stage stages\/Stage01 is on screen/.test(line));
     if (stage01Again) throw new Error('the reload started at level 1 again: the progress was lost');
-    const errors = log.lines.filter((line) => /page error|\[error\]|fatal/i.test(line));
-    if (errors.length) throw new Error(`the game reported errors:\n${errors.join('\n')}`);
+    log.expectNoErrors();
     console.log(`${name}: level 1 playable ${playableMs} ms after navigation; first visit downloaded ` +
-                `${downloaded} bytes; JS heap ${memory.heap} bytes, wasm memory ${memory.wasm} bytes`);
+                `${firstVisitBytes} bytes; JS heap ${memory.heap} bytes, wasm memory ${memory.wasm} bytes`);
   } finally {
     await connection.close().catch(() => {});
     const ended = new Promise((resolve) => browser.once('exit', resolve));
     browser.kill();
     await ended;
     try {
-      fs.rmSync(profile, { recursive: true, force: true });
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     } catch (error) {
       console.warn(`the profile ${profile} stays: ${error.message}`);
     }
@@ -216,7 +234,7 @@ async function runAtSize(address, size) {
   fs.mkdirSync(outDir, { recursive: true });
   const { server, address } = await startServer();
   try {
-    for (const size of sizes) await runAtSize(address, size);
+    for (const phone of phones) await runOnPhone(address, phone);
     console.log(`browser test passed; screenshots in ${outDir}`);
   } finally {
     server.kill();

@@ -7,7 +7,10 @@
 //    every touch, click or key resumes it; a hidden tab suspends it.
 //  - The notch and the home bar (CSS safe-area insets) become --safe-area in
 //    canvas pixels.
-//  - Web addresses go through the page: Module.ruboutOpenUrl.
+//  - A page that is not cross-origin isolated is reported: the game needs it.
+//  - It loads the packed content, then the game. The CJK font collection is
+//    a package of its own, loaded only when the device's language (its first
+//    preferred one, as the game picks it) is Japanese, Chinese or Korean.
 'use strict';
 
 var Module = (function () {
@@ -64,15 +67,33 @@ var Module = (function () {
     else if (gestured) context.resume();
   });
 
+  // The game's worker threads share memory, which a browser allows only in
+  // a cross-origin isolated page: a host without the headers gets told so.
+  if (!self.crossOriginIsolated) {
+    console.error('rubout: the page is not cross-origin isolated (Cross-Origin-Opener-Policy: same-origin, ' +
+                  'Cross-Origin-Embedder-Policy: require-corp); the game cannot start');
+  }
+
   return {
     canvas: canvas,
     arguments: ['--data-dir', '/data', '--safe-area', safeTop + ',' + safeBottom],
     preRun: [mountData],
     ruboutKeepData: keepData,
-    ruboutOpenUrl: function (url) {
-      window.open(url, '_blank', 'noopener');
-    },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
   };
+})();
+
+(function () {
+  var language = ((navigator.languages && navigator.languages[0]) || navigator.language || 'en').toLowerCase();
+  var primary = language.split(/[-_]/)[0];
+  var scripts = ['rubout.data.js'];
+  if (primary === 'ja' || primary === 'zh' || primary === 'ko') scripts.push('rubout-cjk.data.js');
+  scripts.push('rubout.js');
+  scripts.forEach(function (source) {
+    var script = document.createElement('script');
+    script.src = source;
+    script.async = false;  // in this order
+    document.body.appendChild(script);
+  });
 })();
