@@ -34,6 +34,8 @@ const phones = [
 ];
 const deviceScaleFactor = 2;
 const timeoutMs = Number(process.env.RUBOUT_WEB_TIMEOUT_MS || 240000);
+// A new empty profile for each phone, all removed at the end.
+const profiles = fs.mkdtempSync(path.join(os.tmpdir(), 'rubout-chromium-'));
 
 function startServer() {
   return new Promise((resolve, reject) => {
@@ -161,7 +163,7 @@ async function runOnPhone(address, phone) {
   const size = { width: phone.width, height: phone.height };
   const name = `${size.width}x${size.height}-${phone.lang}`;
   const shot = (page, step) => page.screenshot({ path: path.join(outDir, `${name}-${step}.png`) });
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'rubout-chromium-'));
+  const profile = fs.mkdtempSync(path.join(profiles, `${name}-`));
   const { browser, endpoint } = await startChromium(profile, phone.lang);
   const connection = await puppeteer.connect({ browserWSEndpoint: endpoint, defaultViewport: null });
   try {
@@ -222,11 +224,6 @@ async function runOnPhone(address, phone) {
     const ended = new Promise((resolve) => browser.once('exit', resolve));
     browser.kill();
     await ended;
-    try {
-      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
-    } catch (error) {
-      console.warn(`the profile ${profile} stays: ${error.message}`);
-    }
   }
 }
 
@@ -238,6 +235,9 @@ async function runOnPhone(address, phone) {
     console.log(`browser test passed; screenshots in ${outDir}`);
   } finally {
     server.kill();
+    // Chromium's helper processes may still be writing to a profile for a moment.
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    fs.rmSync(profiles, { recursive: true, force: true, maxRetries: 10, retryDelay: 500 });
   }
 })().catch((error) => {
   console.error(`browser test failed: ${error.stack || error}`);

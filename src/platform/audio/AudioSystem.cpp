@@ -17,6 +17,12 @@
 namespace platform {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kSpeakersProbedOnTheSide = false;
+#else
+constexpr bool kSpeakersProbedOnTheSide = true;
+#endif
+
 // Read by the content workers' clip decoders (WaitForDevice).
 std::atomic<AudioSystem*> g_current = nullptr;
 // Shared by every system of the process, so a voice left over from an earlier
@@ -58,8 +64,10 @@ AudioSystem::AudioSystem(AudioDevice device) {
     std::promise<void> opened;
     opened_ = opened.get_future().share();
     g_current = this;
-    // The silent device opens at once; the speakers are probed for on the side.
-    if (device == AudioDevice::Silent) {
+    // The silent device opens at once; the speakers are probed for on the
+    // side, but in a browser page, whose audio (Web Audio) lives on the
+    // page's main thread only and opens at once.
+    if (device == AudioDevice::Silent || !kSpeakersProbedOnTheSide) {
         Open(device);
         opened.set_value();
         return;
