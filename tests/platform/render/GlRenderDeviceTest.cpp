@@ -219,6 +219,8 @@ struct LayeredFrame {
     bool withTint = true;  // the second translucent layer is drawn
     PixelRect viewport{0, 0, 16, 16};
     std::uint8_t art = 200;  // the first translucent layer's texture is refilled with this red
+    float ground = -2;       // the opaque layer's lower-left corner: above 0 the clear shows around it
+    float clearBlue = 0.6f;
 };
 
 TEST_F(GlRenderDeviceTest, FramesWhoseFirstLayersRepeatShowExactlyWhatDrawingThemShowsWhateverChanges) {
@@ -243,8 +245,8 @@ TEST_F(GlRenderDeviceTest, FramesWhoseFirstLayersRepeatShowExactlyWhatDrawingThe
             Device().DrawQuads(quads, {sprite, &uniforms, view, blend});
         };
         Device().BeginPass(target, {0, 0, 16, 16}, Color::Black());
-        Device().BeginPass(target, f.viewport, Color{0.1f, 0.1f, 0.6f, 1});
-        layer(ground, quad(-2, -2, 18, 18, Color::White()), BlendMode::None);
+        Device().BeginPass(target, f.viewport, Color{0.1f, 0.1f, f.clearBlue, 1});
+        layer(ground, quad(f.ground, f.ground, 16 - f.ground, 16 - f.ground, Color::White()), BlendMode::None);
         layer(art, quad(3, 3, 12, 9, Color::White()), BlendMode::Alpha);
         if (f.withTint) layer({}, quad(0, 0, 16, 16, {0.3f, 0.3f, 0.4f, f.tint}), BlendMode::Alpha);
         layer({}, quad(f.moverX, 10, f.moverX + 3, 13, {1, 1, 0, 1}), BlendMode::Alpha);
@@ -269,6 +271,12 @@ TEST_F(GlRenderDeviceTest, FramesWhoseFirstLayersRepeatShowExactlyWhatDrawingThe
         {"the band again", 0.25f, 5, true, {0, 4, 16, 8}, 90},
         {"the band again, the mover moved", 0.25f, 7, true, {0, 4, 16, 8}, 90},
         {"the whole frame again", 0.25f, 7, true, {0, 0, 16, 16}, 90},
+        {"the clear showing around the ground", 0.25f, 7, true, {0, 0, 16, 16}, 90, 1},
+        {"the same again", 0.25f, 7, true, {0, 0, 16, 16}, 90, 1},
+        {"the same, the mover moved", 0.25f, 4, true, {0, 0, 16, 16}, 90, 1},
+        {"the same, the mover moved again", 0.25f, 9, true, {0, 0, 16, 16}, 90, 1},
+        {"another clear colour", 0.25f, 9, true, {0, 0, 16, 16}, 90, 1, 0.9f},
+        {"the same, the mover moved", 0.25f, 4, true, {0, 0, 16, 16}, 90, 1, 0.9f},
     };
     for (const LayeredFrame& f : frames) {
         SCOPED_TRACE(f.name);

@@ -360,6 +360,11 @@ void GlRenderDevice::Copy(TextureId source, RenderTargetId destination, ShaderId
     Draw(target, {0, 0, desc.width, desc.height}, kFullTarget, {shader, &withSource, Matrix4{}, blend}, area);
 }
 
+PixelRect GlRenderDevice::WholeFrame() const {
+    const TextureDesc desc = GetTargetDesc(frame_);
+    return {0, 0, desc.width, desc.height};
+}
+
 PixelRect GlRenderDevice::WrittenArea(RenderTargetId target) {
     EndKeptLayers();
     const RenderTargetId resolved = Resolve(target);
@@ -377,9 +382,15 @@ void GlRenderDevice::Draw(RenderTargetId target, PixelRect viewport, std::span<c
         throw std::invalid_argument(fmt::format("{} vertices do not make whole quads", vertices.size()));
     if (vertices.empty()) return;
     if (target == frame_ && !scissor) {
-        if (!layers_.running && FillsPendingClear(targets_.Get(frame_), program, viewport, vertices, state)) {
+        const TargetRecord& frame = targets_.Get(frame_);
+        // What lies under the run's first draw is the same every time: the
+        // clear of the whole pass, or nothing that shows.
+        const bool startsOver = frame.pendingClear && (frame.pendingClear->rect == Intersection(viewport, WholeFrame()) ||
+                                                       FillsPendingClear(frame, program, viewport, vertices, state));
+        if (!layers_.running && startsOver) {
             layers_.running = true;
             layers_.viewport = viewport;
+            layers_.clear = *frame.pendingClear;
         }
         if (layers_.running && HoldForKeptLayers(program, viewport, vertices, state)) return;
     }
@@ -447,10 +458,11 @@ void GlRenderDevice::Issue(RenderTargetId target, PixelRect viewport, std::span<
 //
 // A stage's background, its tint and the art nobody touches are drawn the
 // same way frame after frame, under the few things that move. A pass on the
-// frame that starts with an opaque layer over all of it records what each
+// frame that starts with a clear of all of it, or with an opaque layer over
+// the clear, records what each
 // draw is made of (its signature: shader, blend, viewport, matrix, quads and
 // every uniform as the shader sees it, textures by id and by the version of
-// their pixels). Where this pass's draws first differ from the last pass's,
+// their pixels; the first draw also the clear under it). Where this pass's draws first differ from the last pass's,
 // after at least two alike, the frame is copied into a picture. In the next
 // pass the draws that match the picture's are held back; once all of them
 // have come, the picture is copied into the frame instead. A pass that
@@ -491,7 +503,13 @@ bool GlRenderDevice::HoldForKeptLayers(const GlShaderProgram& program, PixelRect
     const std::size_t index = k.current.size();
     // A draw that reads the frame itself depends on what is under it: never kept.
     const bool readsFrame = state.uniforms && state.uniforms->UsesTexture(targets_.Get(frame_).texture);
-    k.current.push_back(readsFrame ? std::string() : Signature(program, viewport, vertices, state));
+    std::string signature = readsFrame ? std::string() : Signature(program, viewport, vertices, state);
+    if (index == 0 && !readsFrame) {
+        // The first draw stands for the clear under it too.
+        signature.append(reinterpret_cast<const char*>(&k.clear.rect), sizeof k.clear.rect);
+        signature.append(reinterpret_cast<const char*>(&k.clear.color), sizeof k.clear.color);
+    }
+    k.current.push_back(std::move(signature));
     if (k.diverged) return false;
     const bool alike = !readsFrame && viewport == k.viewport && index < k.previous.size() &&
                        k.previous[index] == k.current.back();

@@ -79,6 +79,10 @@ private:
         RenderTargetId owner;
         std::uint64_t version = 0;  // goes up whenever its pixels change
     };
+    struct Clear {
+        PixelRect rect;
+        Color color;
+    };
     // A draw held back while it matches the kept layers.
     struct HeldDraw {
         PixelRect viewport;
@@ -86,22 +90,19 @@ private:
         std::optional<ShaderUniforms> uniforms;
         DrawState state;
     };
-    // The frame's first draws of a pass that starts over an opaque layer,
+    // The frame's first draws of a pass that starts over its clear,
     // and a picture of the frame after the first KEPT of them, made the last
     // time they were drawn (see "kept layers" in the .cpp).
     struct KeptLayers {
         bool running = false, diverged = false;
         PixelRect viewport;
+        Clear clear;  // what the pass cleared before its first draw
         std::vector<std::string> previous, current;  // draw signatures, last pass and this one
         std::vector<HeldDraw> held;
         std::size_t kept = 0;
         PixelRect pictureRect;
         unsigned texture = 0, framebuffer = 0;
         PixelSize size;
-    };
-    struct Clear {
-        PixelRect rect;
-        Color color;
     };
     struct TargetRecord {
         TextureId texture;
@@ -138,6 +139,7 @@ private:
     bool FillsPendingClear(const TargetRecord& record, const GlShaderProgram& program, PixelRect viewport,
                            std::span<const QuadVertex> vertices, const DrawState& state) const;
     void Written(TargetRecord& record, PixelRect rect);
+    PixelRect WholeFrame() const;
     std::string Signature(const GlShaderProgram& program, PixelRect viewport, std::span<const QuadVertex> vertices,
                           const DrawState& state) const;
     bool HoldForKeptLayers(const GlShaderProgram& program, PixelRect viewport, std::span<const QuadVertex> vertices,
