@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "core/CoreComponents.h"
+#include "core/ScreenBand.h"
 #include "core/StageComponents.h"
 #include "decorations/DecorationComponents.h"
 #include "erasing/ErasingComponents.h"
 #include "erasing/ErasingUi.h"
+#include "erasing/MaskArt.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/text/TextSystem.h"
 #include "services/OrvexApp.h"
 #include "services/ServicesComponents.h"
@@ -51,6 +54,7 @@ void GameAssets::RegisterContent(platform::ComponentRegistry& registry, platform
     RegisterCoreComponents(registry);
     RegisterStageComponents(registry, application);
     RegisterErasingComponents(registry);
+    MaskArt::Register(catalogue);
     RegisterErasingHudComponents(registry);
     RegisterGameUiComponents(registry);
     RegisterDebugComponents(registry, debug);
@@ -74,6 +78,8 @@ void GameAssets::RegisterContent(platform::ComponentRegistry& registry, platform
 void GameAssets::Wire(platform::Engine& engine) {
     RegisterContent(engine.GetRegistry(), engine.GetSharedAssets(), engine.GetApplication(), engine.GetContent(),
                     engine.Options().debug);
+    // Art is rasterised no larger than the screen draws it.
+    engine.GetContent().SetArtScale(ScreenBand::ArtScale(engine.GetGraphics().FrameSize().width));
     // The device language's texts, a small table read once before the first frame.
     localizedTexts_ = std::make_unique<platform::LocalizedTexts>(
         platform::LocalizedTexts::Load(engine.ContentRoot(), engine.GetApplication().SystemLanguage()));

@@ -27,4 +27,15 @@ inline constexpr float TopHudHeight = 260;
 inline constexpr float BottomHudHeight = 300;
 inline constexpr std::string_view BackgroundName = "Background";
 
+// The largest share of its authored size that any camera draws art at on a
+// screen SCREEN_WIDTH pixels wide, so art is rasterised no larger than that:
+// the main camera keeps the band on screen (the width's share, or the
+// height's when that is smaller), the HUD canvases lay out 1080 x 1920 the
+// same way, and the rate-us pop-up's canvas follows the width alone. Never
+// above 1: art is not rasterised above its authored size.
+inline float ArtScale(int screenWidth) {
+    const float share = static_cast<float>(screenWidth) / (Size.x * PixelsPerUnit);
+    return share < 1 ? share : 1.0f;
+}
+
 }  // namespace rubout::ScreenBand

@@ -35,15 +35,28 @@ EraseMask EraseMask::FromSprite(const std::vector<platform::Color>& pixels, plat
     return FromSamples([&pixels](std::size_t sample) { return pixels[sample].a; }, pixels.size(), spriteRect);
 }
 
-EraseMask EraseMask::FromSamples(const std::function<float(std::size_t)>& alphaAt, std::size_t pixelCount,
-                                 platform::Rect spriteRect) {
+std::int64_t EraseMask::SamplePixel(platform::Rect spriteRect, std::int32_t column, std::int32_t row) {
     const Vec2 pixelsPerCell{spriteRect.XMax() / static_cast<float>(Width), spriteRect.YMax() / static_cast<float>(Width)};
     const auto stride = static_cast<std::int32_t>(spriteRect.XMax());
+    return static_cast<std::int32_t>(pixelsPerCell.y * static_cast<float>(row)) * stride +
+           static_cast<std::int32_t>(pixelsPerCell.x * static_cast<float>(column));
+}
+
+std::vector<std::size_t> EraseMask::SamplePixels(platform::Rect spriteRect) {
+    std::vector<std::size_t> pixels;
+    for (std::int32_t row = 0; row < Width; ++row)
+        for (std::int32_t column = 0; column < Width; ++column)
+            if (const std::int64_t sample = SamplePixel(spriteRect, column, row); sample >= 0)
+                pixels.push_back(static_cast<std::size_t>(sample));
+    return pixels;
+}
+
+EraseMask EraseMask::FromSamples(const std::function<float(std::size_t)>& alphaAt, std::size_t pixelCount,
+                                 platform::Rect spriteRect) {
     EraseMask mask;
     for (std::int32_t row = 0; row < Width; ++row) {
         for (std::int32_t column = 0; column < Width; ++column) {
-            const std::int32_t sample = static_cast<std::int32_t>(pixelsPerCell.y * static_cast<float>(row)) * stride +
-                                        static_cast<std::int32_t>(pixelsPerCell.x * static_cast<float>(column));
+            const std::int64_t sample = SamplePixel(spriteRect, column, row);
             if (sample < 0 || static_cast<std::size_t>(sample) >= pixelCount)
                 throw std::out_of_range(fmt::format("mask cell ({}, {}) samples pixel {} of a texture of {}", column,
                                                     row, sample, pixelCount));

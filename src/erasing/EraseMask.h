@@ -46,6 +46,10 @@ public:
     // pixel i of the PIXEL_COUNT that PIXELS would hold.
     static EraseMask FromSamples(const std::function<float(std::size_t)>& alphaAt, std::size_t pixelCount,
                                  platform::Rect spriteRect);
+    // The pixel cell (COLUMN, ROW) samples, numbered as FromSamples numbers
+    // them (may fall outside the texture), and every cell's, cell by cell.
+    static std::int64_t SamplePixel(platform::Rect spriteRect, std::int32_t column, std::int32_t row);
+    static std::vector<std::size_t> SamplePixels(platform::Rect spriteRect);
 
     // The cell coordinate (column, row) of world point POS on a sprite
     // placed at SPRITE_POS with SPRITE_SCALE, whose rectangle's centre is

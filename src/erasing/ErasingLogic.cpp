@@ -230,11 +230,8 @@ void ErasingLogic::SetPosForShader(platform::SpriteRenderer& spriteRenderer) {
 }
 
 void ErasingLogic::CreateMasks(std::size_t index, const platform::Sprite& erasingSprite) {
-    const platform::Texture& texture = Require(erasingSprite.GetTexture().get(), "the texture of an object to erase");
-    // Only the 256 sampled pixels are read back, not a whole copy of the art.
-    Tools::AlphaSampler alpha(texture);
-    const auto mask = std::make_shared<EraseMask>(EraseMask::FromSamples(
-        [&alpha](std::size_t sample) { return alpha.Alpha(sample); }, alpha.PixelCount(), erasingSprite.GetRect()));
+    Require(erasingSprite.GetTexture().get(), "the texture of an object to erase");
+    const auto mask = std::make_shared<EraseMask>(Tools::MaskOf(erasingSprite));
     clearPixelsNumArray_[index] = mask->TransparentCount();
     arrayOfMaskPixels_[index] = mask;
 }

@@ -3,6 +3,10 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/image/ImageDecoder.h"
+
+#include <algorithm>
 
 namespace rubout {
 namespace {
@@ -45,6 +49,33 @@ float Tools::AlphaSampler::Alpha(std::size_t sample) {
         row_ = row;
     }
     return rowPixels_[(sample % width) * 4 + 3] / 255.0f;
+}
+
+EraseMask Tools::MaskOf(const platform::Sprite& sprite) {
+    const platform::Texture& texture = *sprite.GetTexture();
+    const platform::Rect rect = sprite.GetRect();
+    const std::size_t pixelCount =
+        static_cast<std::size_t>(texture.AuthoredWidth()) * static_cast<std::size_t>(texture.AuthoredHeight());
+    const std::vector<std::size_t> wanted = EraseMask::SamplePixels(rect);
+    const auto fromProbe = [&](const platform::AlphaProbe& probe) {
+        return EraseMask::FromSamples([&probe](std::size_t sample) { return *probe.At(sample) / 255.0f; }, pixelCount,
+                                      rect);
+    };
+    const auto probes = [&](const platform::AlphaProbe& probe) {
+        return std::ranges::all_of(wanted, [&](std::size_t pixel) { return probe.At(pixel).has_value(); });
+    };
+    if (probes(texture.Probe())) return fromProbe(texture.Probe());
+    if (texture.Width() == texture.AuthoredWidth() && texture.Height() == texture.AuthoredHeight()) {
+        // Only the 256 sampled pixels are read back, not a whole copy of the art.
+        AlphaSampler alpha(texture);
+        return EraseMask::FromSamples([&alpha](std::size_t sample) { return alpha.Alpha(sample); }, alpha.PixelCount(),
+                                      rect);
+    }
+    const platform::DecodedImage again = platform::ImageDecoder::DecodeFile(
+        texture.SourceFile(), {.probe = [&wanted](int, int) { return wanted; }});
+    // Every sample inside the art was probed; one outside is FromSamples' to name.
+    return EraseMask::FromSamples([&again](std::size_t sample) { return again.probe.At(sample).value_or(0) / 255.0f; },
+                                  pixelCount, rect);
 }
 
 platform::Vec2 Tools::PointerPos(platform::Vec3 mousePos, const platform::Camera& mainCam) {

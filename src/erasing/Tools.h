@@ -2,9 +2,10 @@
 //
 // Two pointer-position functions, so the icon and the stroke agree on where
 // the eraser is, the erase zone of an object or decoy (so what the player is
-// shown of a block uses the game's own zones), and the readable texture copy
-// that the object masks are built from (or just the alpha of the pixels a
-// mask samples, without a whole copy). All arithmetic is in 32-bit floats, as the game's is.
+// shown of a block uses the game's own zones), the object masks, and the
+// readable texture copy they were first built from (or just the alpha of the
+// pixels a mask samples, without a whole copy). All arithmetic is in 32-bit
+// floats, as the game's is.
 #pragma once
 
 #include <cstddef>
@@ -12,11 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include "erasing/EraseMask.h"
 #include "platform/base/Math.h"
 
 namespace platform {
 class Camera;
 class RenderTarget;
+class Sprite;
 class Texture;
 }  // namespace platform
 
@@ -47,6 +50,14 @@ public:
         std::int32_t row_ = -1;
         std::vector<std::uint8_t> rowPixels_;
     };
+
+    // The mask of SPRITE as the full authored-size raster of its art has it,
+    // though the texture may hold the art rasterised smaller: from the alpha
+    // the decoder probed (MaskArt names that art), from the texture when it
+    // holds the art at its authored size, else from the art file rasterised
+    // at that size once more. Throws std::out_of_range as FromSamples does,
+    // ImageError when the file cannot be read again.
+    static EraseMask MaskOf(const platform::Sprite& sprite);
 
     // The eraser's world position for a screen position (pixels from the
     // bottom-left): one world unit above the finger, so the finger does not

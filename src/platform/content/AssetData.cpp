@@ -21,7 +21,8 @@ constexpr std::size_t MaxContentFileBytes = 64u << 20;
 
 }  // namespace
 
-AssetData AssetData::Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders) {
+AssetData AssetData::Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders,
+                          const DecodeOptions& image) {
     // On the worker a pipe may be waited for: no frame waits with it.
     const FileRead read = ReadRegularFile(file, {.maxBytes = MaxContentFileBytes, .waitForPipes = true});
     if (!read.Ok()) throw ContentError(fmt::format("{}: the file {}", path, read.error));
@@ -37,7 +38,7 @@ AssetData AssetData::Read(std::string path, const std::filesystem::path& file, c
         data.content_ = std::move(parsed.document);
     } else if (extension == ".png" || extension == ".svg") {
         try {
-            data.content_ = ImageDecoder::DecodeBytes(bytes, path);
+            data.content_ = ImageDecoder::DecodeBytes(bytes, path, image);
         } catch (const ImageError& e) {
             throw ContentError(e.what());
         }
@@ -60,8 +61,17 @@ const nlohmann::json& AssetData::Json() const {
 }
 
 const DecodedImage& AssetData::Image() const {
+    if (imageTaken_) throw ContentError(path_ + ": the decoded image is already uploaded");
     if (const auto* image = std::get_if<DecodedImage>(&content_)) return *image;
     throw ContentError(path_ + " is not an image (.png or .svg)");
+}
+
+DecodedImage AssetData::TakeImage() {
+    Image();  // throws for other files and for an image already taken
+    DecodedImage image = std::move(std::get<DecodedImage>(content_));
+    imageTaken_ = true;
+    content_ = std::vector<std::uint8_t>{};
+    return image;
 }
 
 const std::vector<std::uint8_t>& AssetData::Bytes() const {

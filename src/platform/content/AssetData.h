@@ -30,10 +30,22 @@ namespace platform {
 using FileDecoder = std::function<std::shared_ptr<void>(std::span<const std::uint8_t> bytes, const std::string& path)>;
 using FileDecoders = std::map<std::string, FileDecoder>;  // by extension, ".ogg"
 
+// How a load decodes its art. SVGs rasterise at SVG_SCALE of their authored
+// size (the share the screen draws them at). Art that FIND_PROBED_ART names
+// in a JSON file read before it (a stage names the art of its objects to
+// erase) has the alpha of PROBE_PIXELS kept from its authored-size raster.
+struct ArtDecoding {
+    float svgScale = 1;
+    std::function<void(const nlohmann::json& document, std::vector<std::string>& artPaths)> findProbedArt;
+    std::function<std::vector<std::size_t>(int width, int height)> probePixels;
+};
+
 class AssetData {
 public:
     // Reads FILE as the content at PATH. Throws ContentError naming PATH.
-    static AssetData Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders = {});
+    // Images are decoded with IMAGE's options.
+    static AssetData Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders = {},
+                          const DecodeOptions& image = {});
 
     const std::string& Path() const { return path_; }
     const std::filesystem::path& File() const { return file_; }
@@ -44,6 +56,9 @@ public:
     // Each throws ContentError when the file is of another kind.
     const nlohmann::json& Json() const;
     const DecodedImage& Image() const;
+    // The decoded image, moved out so that its pixels go as soon as they are
+    // uploaded; Image and TakeImage fail after.
+    DecodedImage TakeImage();
     const std::vector<std::uint8_t>& Bytes() const;
     // What the extension's FileDecoder made (possibly null).
     const std::shared_ptr<void>& Decoded() const;
@@ -55,6 +70,7 @@ private:
     std::string path_;
     std::filesystem::path file_;
     std::variant<std::vector<std::uint8_t>, nlohmann::json, DecodedImage, std::shared_ptr<void>> content_;
+    bool imageTaken_ = false;
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 // file:
 //
 //   catalogue.RegisterLoader<Texture>([&device](AssetContext& c) {
-//       return Texture::Upload(device, c.Data().Image());
+//       return Texture::FromImage(c.TakeImage());
 //   });
 //   // a loader may need other assets of the same load:
 //   auto texture = c.Dependency<Texture>(c.Data().Json().at("texture").get<std::string>());
@@ -38,9 +38,11 @@ namespace platform {
 // worker will not have read them.
 class AssetContext {
 public:
-    AssetContext(const AssetData& data, AssetProvider& dependencies) : data_(data), dependencies_(dependencies) {}
+    AssetContext(AssetData& data, AssetProvider& dependencies) : data_(data), dependencies_(dependencies) {}
 
     const AssetData& Data() const { return data_; }
+    // The file's decoded image, handed over: its pixels go with it once used.
+    DecodedImage TakeImage() { return data_.TakeImage(); }
     const std::string& Path() const { return data_.Path(); }
     AssetProvider& Dependencies() { return dependencies_; }
 
@@ -50,7 +52,7 @@ public:
     }
 
 private:
-    const AssetData& data_;
+    AssetData& data_;
     AssetProvider& dependencies_;
 };
 

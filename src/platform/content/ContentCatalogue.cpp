@@ -75,7 +75,7 @@ LoadHandle ContentCatalogue::LoadAsync(std::string_view address) {
 }
 
 std::shared_ptr<LoadJob> ContentCatalogue::StartJob(const std::string& path) {
-    auto job = std::make_shared<LoadJob>(std::make_shared<LoadBatch>(path, cache_, loaders_));
+    auto job = std::make_shared<LoadJob>(std::make_shared<LoadBatch>(path, cache_, loaders_, art_));
     // The reading holds the job: its progress and flags outlive every file's job.
     auto reading = std::make_shared<const LoadBatch::Reading>(LoadBatch::Reading{
         index_, decoders_, [this](std::function<void()> read) { workers_.Post(std::move(read)); }, job->progress,
@@ -121,6 +121,10 @@ void ContentCatalogue::Complete(const std::string& path, const LoadJob& job) {
         // The decoded files are not needed once the assets are made.
         op->job.reset();
     }
+}
+
+void ContentCatalogue::SetArtScale(float scale) {
+    art_.svgScale = scale > 0 && scale < 1 ? scale : 1.0f;
 }
 
 void ContentCatalogue::Release(LoadHandle& handle) {

@@ -77,6 +77,17 @@ public:
     void RegisterFileDecoder(std::string extension, FileDecoder decode) {
         decoders_[std::move(extension)] = std::move(decode);
     }
+    // The share of their authored size that SVGs of loads started from now
+    // on rasterise at: what the screen draws them at, kept within (0, 1].
+    void SetArtScale(float scale);
+    float ArtScale() const { return art_.svgScale; }
+    // Art that FIND_ART names in a JSON file of a load keeps the alpha of
+    // PIXELS of its authored-size raster (Texture::Probe). Set it before the
+    // first load, like the decoders.
+    void SetAlphaProbe(decltype(ArtDecoding::findProbedArt) findArt, decltype(ArtDecoding::probePixels) pixels) {
+        art_.findProbedArt = std::move(findArt);
+        art_.probePixels = std::move(pixels);
+    }
 
     // Starts indexing the content roots; calling it again does nothing.
     void Initialize();
@@ -120,6 +131,7 @@ private:
     const SharedAssets& shared_;
     AssetLoaders loaders_;
     FileDecoders decoders_;
+    ArtDecoding art_;
     AssetCache cache_;
     ContentIndex index_;  // written once by the worker, before initialized_
     std::atomic<float> initProgress_{0};

@@ -9,8 +9,8 @@
 
 namespace platform {
 
-LoadBatch::LoadBatch(std::string path, AssetCache& cache, const AssetLoaders& loaders)
-    : path_(std::move(path)), cache_(cache), loaders_(loaders) {}
+LoadBatch::LoadBatch(std::string path, AssetCache& cache, const AssetLoaders& loaders, ArtDecoding art)
+    : path_(std::move(path)), cache_(cache), loaders_(loaders), art_(std::move(art)) {}
 
 void LoadBatch::ReadFiles(std::shared_ptr<const Reading> reading) {
     if (!reading->index.Find(path_)) {
@@ -30,9 +30,15 @@ void LoadBatch::ReadOne(const std::shared_ptr<const Reading>& reading, const std
     std::optional<AssetData> data;
     std::string failure;
     bool fatal = false;
+    DecodeOptions image{.svgScale = art_.svgScale, .rows = RowOrder::BottomFirst};
+    {
+        // Art is posted only after the JSON file naming it is in probed_.
+        std::lock_guard lock(mutex_);
+        if (probed_.contains(path)) image.probe = art_.probePixels;
+    }
     if (!reading->cancelled) {
         try {
-            data = AssetData::Read(path, *reading->index.Find(path), reading->decoders);
+            data = AssetData::Read(path, *reading->index.Find(path), reading->decoders, image);
         } catch (const ContentError& e) {
             failure = e.what();
             fatal = path == path_;
@@ -41,13 +47,15 @@ void LoadBatch::ReadOne(const std::shared_ptr<const Reading>& reading, const std
             fatal = true;
         }
     }
-    std::vector<std::string> strings;
+    std::vector<std::string> strings, probed;
     if (data) data->CollectStrings(strings);
+    if (data && data->IsJson() && art_.findProbedArt) art_.findProbedArt(data->Json(), probed);
 
     std::vector<std::string> found;
     bool last = false;
     {
         std::lock_guard lock(mutex_);
+        probed_.insert(probed.begin(), probed.end());
         for (std::string& mentioned : strings)
             if (reading->index.Find(mentioned) && seen_.insert(mentioned).second) found.push_back(std::move(mentioned));
         filesPending_ += found.size();
@@ -86,7 +94,10 @@ std::shared_ptr<void> LoadBatch::Provide(const std::string& path, std::type_inde
         throw;
     }
     making_.erase(key);
-    if (asset) cache_.Insert(key, asset);
+    if (asset) {
+        cache_.Insert(key, asset);
+        made_.push_back(asset);
+    }
     return asset;
 }
 

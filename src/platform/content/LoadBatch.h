@@ -12,6 +12,8 @@
 // Main half (Provide): makes the asset a reader asks for from the file read
 // for it, through the type's loader, sharing any copy still alive in the
 // cache. A template that names itself, directly or through others, fails.
+// The batch holds what it made until it goes, so a loader that took its
+// file's decoded pixels (a texture) is never asked to make it twice.
 //
 // Depends on: AssetData, AssetLoaders, AssetCache, ContentIndex.
 #pragma once
@@ -48,9 +50,9 @@ public:
         std::function<void()> done;
     };
 
-    // PATH is the content path of the file the load is for. Made by
-    // std::make_shared: its reading jobs hold it.
-    LoadBatch(std::string path, AssetCache& cache, const AssetLoaders& loaders);
+    // PATH is the content path of the file the load is for; ART says how
+    // its images are decoded. Made by std::make_shared: its reading jobs hold it.
+    LoadBatch(std::string path, AssetCache& cache, const AssetLoaders& loaders, ArtDecoding art = {});
 
     // Worker threads: reads PATH's file, then each file it mentions as a job
     // of its own. When PATH itself cannot be read, ReadError says why; other
@@ -70,12 +72,15 @@ private:
     std::string path_;
     AssetCache& cache_;
     const AssetLoaders& loaders_;
+    const ArtDecoding art_;
     std::map<std::string, AssetData> files_;
+    std::vector<std::shared_ptr<void>> made_;
     std::map<std::string, std::string> unreadable_;  // path -> why
     std::string readError_;
     // Guards the reading's state while jobs run: the maps above, and these.
     std::mutex mutex_;
     std::set<std::string> seen_;
+    std::set<std::string> probed_;  // art whose alpha a JSON file read so far wants probed
     std::size_t filesDone_ = 0;
     std::size_t filesPending_ = 0;
     std::set<AssetKey> making_;

@@ -14,7 +14,7 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pi
 
 std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Texture> texture, float pixelsPerUnit, std::string name) {
     if (!texture) throw std::invalid_argument("sprite '" + name + "' has no texture");
-    const Rect rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    const Rect rect{0, 0, static_cast<float>(texture->AuthoredWidth()), static_cast<float>(texture->AuthoredHeight())};
     return std::make_shared<Sprite>(std::move(texture), rect, Vec2{0.5f, 0.5f}, pixelsPerUnit, std::move(name));
 }
 
@@ -26,7 +26,7 @@ Bounds Sprite::LocalBounds() const {
 }
 
 Rect Sprite::UvRect() const {
-    const float w = static_cast<float>(texture_->Width()), h = static_cast<float>(texture_->Height());
+    const float w = static_cast<float>(texture_->AuthoredWidth()), h = static_cast<float>(texture_->AuthoredHeight());
     return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
 }
 

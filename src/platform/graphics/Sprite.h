@@ -1,9 +1,10 @@
 // Sprite: a rectangle of a texture placed in world units.
 //
-// The rectangle is in texture pixels from the bottom-left corner, the pivot
-// is normalised within it ((0.5, 0.5) = centre) and PixelsPerUnit converts
-// pixels to world units (the art is authored at 100). A shared asset;
-// depends on Texture.
+// The rectangle is in the texture's authored pixels from the bottom-left
+// corner, the pivot is normalised within it ((0.5, 0.5) = centre) and
+// PixelsPerUnit converts those pixels to world units (the art is authored at
+// 100). Art rasterised smaller than authored changes none of them: only the
+// texture knows how many device pixels it holds. A shared asset; depends on Texture.
 #pragma once
 
 #include "platform/base/Math.h"

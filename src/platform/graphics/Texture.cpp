@@ -12,7 +12,9 @@ Texture::Texture(TextureId id, TextureDesc desc, std::string name, bool ownsDevi
       desc_(desc),
       name_(std::move(name)),
       ownsDeviceTexture_(ownsDeviceTexture),
-      graphicsSerial_(Graphics::Get().Serial()) {}
+      graphicsSerial_(Graphics::Get().Serial()),
+      authoredWidth_(desc.width),
+      authoredHeight_(desc.height) {}
 
 Texture::~Texture() {
     if (ownsDeviceTexture_ && DeviceStillOurs()) Graphics::Get().Device().DestroyTexture(id_);
@@ -20,11 +22,16 @@ Texture::~Texture() {
 
 bool Texture::DeviceStillOurs() const { return Graphics::Exists() && Graphics::Get().Serial() == graphicsSerial_; }
 
-std::shared_ptr<Texture> Texture::FromImage(const DecodedImage& image, TextureFilter filter, std::string name) {
+std::shared_ptr<Texture> Texture::FromImage(const DecodedImage& image, TextureFilter filter, std::string name,
+                                            std::filesystem::path sourceFile) {
     const TextureDesc desc{image.width, image.height, TextureFormat::RGBA8, filter};
-    const TextureId id = Graphics::Get().Device().CreateTexture(desc, image.rgba);
+    const TextureId id = Graphics::Get().Device().CreateTexture(desc, image.rgba, image.rows);
     std::shared_ptr<Texture> texture(new Texture(id, desc, std::move(name), true));
     texture->opaque_ = image.opaque;
+    texture->authoredWidth_ = image.AuthoredWidth();
+    texture->authoredHeight_ = image.AuthoredHeight();
+    texture->probe_ = image.probe;
+    texture->sourceFile_ = std::move(sourceFile);
     return texture;
 }
 

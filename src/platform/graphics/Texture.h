@@ -5,6 +5,11 @@
 // at the pixels of a sprite it cannot read directly. Readable textures keep
 // their pixels and answer GetPixels. The device texture is freed with the
 // last shared_ptr. RenderTarget is a Texture too, so materials take either.
+//
+// Art may be rasterised smaller than authored (the screen draws it smaller):
+// Width and Height are the device texture's pixels, AuthoredWidth and
+// AuthoredHeight the pixels sprites are laid out in, so a sprite keeps its
+// world size and its texture coordinates whatever the art was decoded at.
 // Depends on Graphics (for the device) and image/ImageDecoder.h.
 #pragma once
 
@@ -12,6 +17,7 @@
 #include "platform/render/RenderTypes.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -23,8 +29,10 @@ class RenderTarget;
 
 class Texture {
 public:
+    // SOURCE_FILE is the art file IMAGE was decoded from, for those who must
+    // read the art again at another size.
     static std::shared_ptr<Texture> FromImage(const DecodedImage& image, TextureFilter filter = TextureFilter::Linear,
-                                              std::string name = {});
+                                              std::string name = {}, std::filesystem::path sourceFile = {});
     // A texture the game fills itself (PIXELS as the device takes them, top
     // row first; empty starts zeroed) and may rewrite with Update.
     static std::shared_ptr<Texture> Create(const TextureDesc& desc, std::span<const std::uint8_t> pixels,
@@ -40,6 +48,12 @@ public:
     int Width() const { return desc_.width; }
     int Height() const { return desc_.height; }
     PixelSize Size() const { return {desc_.width, desc_.height}; }
+    int AuthoredWidth() const { return authoredWidth_; }
+    int AuthoredHeight() const { return authoredHeight_; }
+    // The alpha of the authored-size raster at the pixels the decoder was
+    // asked to probe (empty for other textures).
+    const AlphaProbe& Probe() const { return probe_; }
+    const std::filesystem::path& SourceFile() const { return sourceFile_; }
     const TextureDesc& Desc() const { return desc_; }
     const std::string& Name() const { return name_; }
     // Made from art without a single pixel of transparency.
@@ -63,6 +77,9 @@ private:
     std::uint64_t graphicsSerial_;
     std::vector<std::uint8_t> pixels_;  // RGBA8, top row first; readable textures only
     bool opaque_ = false;
+    int authoredWidth_, authoredHeight_;
+    AlphaProbe probe_;
+    std::filesystem::path sourceFile_;
 };
 
 }  // namespace platform

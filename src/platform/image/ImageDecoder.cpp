@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "platform/base/FileRead.h"
+#include "platform/image/BoxFilter.h"
 
 namespace platform {
 namespace {
@@ -105,13 +107,21 @@ void CheckSize(const DeclaredSize& size, std::string_view name) {
                                      ImageDecoder::MaxSide));
 }
 
-SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name) {
+// A decoded surface and the size its art is authored at.
+struct Raster {
+    SDL_Surface* surface = nullptr;
+    int authoredWidth = 0, authoredHeight = 0;
+    bool svg = false;
+};
+
+// SVGs rasterise at SCALE of their authored size.
+Raster DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name, float scale) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
         throw ImageError(fmt::format("image {} is too large to decode", name));
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) throw ImageError(fmt::format("cannot read image {}: {}", name, SDL_GetError()));
-    SDL_Surface* surface = nullptr;
+    Raster raster;
     if (IsPng(text)) {
         const auto size = PngSize(text);
         if (!size) {
@@ -119,7 +129,7 @@ SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view
             throw ImageError(fmt::format("cannot decode image {}: the PNG has no header", name));
         }
         CheckSize(*size, name);
-        surface = IMG_LoadPNG_RW(stream);
+        raster.surface = IMG_LoadPNG_RW(stream);
     } else if (const auto root = SvgRootTag(text)) {
         const auto size = SvgSize(*root);
         if (!size) {
@@ -127,29 +137,77 @@ SDL_Surface* DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view
             throw ImageError(fmt::format("cannot decode image {}: the SVG gives no width and height in pixels", name));
         }
         CheckSize(*size, name);
-        // At the declared size, whatever the rasteriser would make of the file.
-        surface = IMG_LoadSizedSVG_RW(stream, static_cast<int>(std::ceil(size->width)),
-                                      static_cast<int>(std::ceil(size->height)));
+        raster.svg = true;
+        raster.authoredWidth = static_cast<int>(std::ceil(size->width));
+        raster.authoredHeight = static_cast<int>(std::ceil(size->height));
+        // At the declared size (or its share), whatever the rasteriser would make of the file.
+        raster.surface = IMG_LoadSizedSVG_RW(stream, ImageDecoder::ScaledSide(raster.authoredWidth, scale),
+                                             ImageDecoder::ScaledSide(raster.authoredHeight, scale));
     } else {
         SDL_RWclose(stream);
         throw ImageError(fmt::format("cannot decode image {}: neither PNG nor SVG", name));
     }
     SDL_RWclose(stream);
-    if (!surface) throw ImageError(fmt::format("cannot decode image {}: {}", name, IMG_GetError()));
-    return surface;
+    if (!raster.surface) throw ImageError(fmt::format("cannot decode image {}: {}", name, IMG_GetError()));
+    if (!raster.svg) {
+        raster.authoredWidth = raster.surface->w;
+        raster.authoredHeight = raster.surface->h;
+    }
+    return raster;
+}
+
+// The probed pixels' alpha, from a surface at the authored size.
+AlphaProbe Probe(const SDL_Surface& rgba, std::vector<std::size_t> pixels) {
+    std::sort(pixels.begin(), pixels.end());
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    const auto width = static_cast<std::size_t>(rgba.w), height = static_cast<std::size_t>(rgba.h);
+    AlphaProbe probe;
+    for (const std::size_t pixel : pixels) {
+        if (pixel >= width * height) break;  // outside the art: not probed
+        const std::size_t row = height - 1 - pixel / width;  // the surface runs top row first
+        const auto* at = static_cast<const std::uint8_t*>(rgba.pixels) + static_cast<std::ptrdiff_t>(row) * rgba.pitch;
+        probe.samples.emplace_back(pixel, at[(pixel % width) * 4 + 3]);
+    }
+    return probe;
+}
+
+// HEIGHT rows of ROW_BYTES, PITCH apart from TOP, into IMAGE in its order.
+void CopyRows(const std::uint8_t* top, std::size_t pitch, std::size_t rowBytes, int height, DecodedImage& image) {
+    image.rgba.resize(rowBytes * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        const int to = image.rows == RowOrder::TopFirst ? row : height - 1 - row;
+        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(to),
+                    top + static_cast<std::ptrdiff_t>(row) * static_cast<std::ptrdiff_t>(pitch), rowBytes);
+    }
 }
 
 }  // namespace
 
-DecodedImage ImageDecoder::DecodeFile(const std::filesystem::path& path) {
-    const FileRead read = ReadRegularFile(path);
-    if (!read.Ok()) throw ImageError(fmt::format("image {} {}", path.string(), read.error));
-    return DecodeBytes({reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()}, path.string());
+std::optional<std::uint8_t> AlphaProbe::At(std::size_t pixel) const {
+    const auto found = std::lower_bound(samples.begin(), samples.end(), pixel,
+                                        [](const auto& sample, std::size_t p) { return sample.first < p; });
+    if (found == samples.end() || found->first != pixel) return std::nullopt;
+    return found->second;
 }
 
-DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std::string_view name) {
+int ImageDecoder::ScaledSide(int authored, float scale) {
+    if (!(scale > 0 && scale < 1)) return authored;
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(authored) * scale)));
+}
+
+DecodedImage ImageDecoder::DecodeFile(const std::filesystem::path& path, const DecodeOptions& options) {
+    const FileRead read = ReadRegularFile(path);
+    if (!read.Ok()) throw ImageError(fmt::format("image {} {}", path.string(), read.error));
+    return DecodeBytes({reinterpret_cast<const std::uint8_t*>(read.bytes.data()), read.bytes.size()}, path.string(),
+                       options);
+}
+
+DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std::string_view name,
+                                       const DecodeOptions& options) {
     InitCodecsOnce();
-    SDL_Surface* loaded = DecodeSurface(bytes, name);
+    // Probed art rasterises at its authored size and is brought down after.
+    const Raster raster = DecodeSurface(bytes, name, options.probe ? 1.0f : options.svgScale);
+    SDL_Surface* loaded = raster.surface;
     if (loaded->w <= 0 || loaded->h <= 0) {
         SDL_FreeSurface(loaded);
         throw ImageError(fmt::format("image {} has no pixels", name));
@@ -158,14 +216,28 @@ DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std:
     SDL_FreeSurface(loaded);
     if (!rgba) throw ImageError(fmt::format("cannot convert image {}: {}", name, SDL_GetError()));
 
-    DecodedImage image{rgba->w, rgba->h, {}};
-    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    image.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+    DecodedImage image;
+    image.rows = options.rows;
+    image.authoredWidth = raster.authoredWidth;
+    image.authoredHeight = raster.authoredHeight;
     SDL_LockSurface(rgba);
-    for (int row = 0; row < rgba->h; ++row)
-        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(row),
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
-                    rowBytes);
+    const auto* top = static_cast<const std::uint8_t*>(rgba->pixels);
+    const auto pitch = static_cast<std::size_t>(rgba->pitch);
+    if (options.probe) image.probe = Probe(*rgba, options.probe(rgba->w, rgba->h));
+    const bool shrink = options.probe && raster.svg;
+    const int width = shrink ? std::min(rgba->w, ScaledSide(raster.authoredWidth, options.svgScale)) : rgba->w;
+    const int height = shrink ? std::min(rgba->h, ScaledSide(raster.authoredHeight, options.svgScale)) : rgba->h;
+    if (width < rgba->w || height < rgba->h) {
+        const std::vector<std::uint8_t> small = BoxFilterRgba(top, rgba->w, rgba->h, pitch, width, height);
+        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+        CopyRows(small.data(), rowBytes, rowBytes, height, image);
+        image.width = width;
+        image.height = height;
+    } else {
+        CopyRows(top, pitch, static_cast<std::size_t>(rgba->w) * 4, rgba->h, image);
+        image.width = rgba->w;
+        image.height = rgba->h;
+    }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     image.opaque = true;

@@ -23,6 +23,7 @@
 // and the view-projection matrix in the uniform named by kViewProjection.
 #pragma once
 
+#include "platform/base/RowOrder.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/render/ShaderUniforms.h"
 
@@ -57,8 +58,11 @@ public:
     virtual ~RenderDevice() = default;
 
     // PIXELS may be empty (contents start zeroed) or exactly width * height *
-    // bytes per pixel, top row first. Throws std::invalid_argument otherwise.
-    virtual TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {}) = 0;
+    // bytes per pixel, top row first unless ROWS says otherwise (pixels made
+    // bottom row first go up without a flipped copy). Throws
+    // std::invalid_argument otherwise.
+    virtual TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {},
+                                    RowOrder rows = RowOrder::TopFirst) = 0;
     virtual void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) = 0;
     // Destroying none or an unknown handle does nothing; a target's own
     // texture goes with its target and cannot be destroyed alone.

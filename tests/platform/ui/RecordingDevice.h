@@ -20,9 +20,10 @@ public:
     std::vector<Draw> draws;
     int uploads = 0;  // texture creations with pixels and updates
 
-    TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {}) override {
+    TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {},
+                            RowOrder rows = RowOrder::TopFirst) override {
         if (!pixels.empty()) ++uploads;
-        return null_.CreateTexture(desc, pixels);
+        return null_.CreateTexture(desc, pixels, rows);
     }
     void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override {
         ++uploads;

@@ -27,7 +27,7 @@ std::shared_ptr<Sprite> Describe(const nlohmann::json& description, AssetProvide
     if (!texturePath || !texturePath->is_string()) throw ContentError("a sprite description needs a \"texture\" path");
     const std::string& path = texturePath->get_ref<const std::string&>();
     auto texture = std::static_pointer_cast<Texture>(assets.Provide(path, typeid(Texture)));
-    Rect rect{0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    Rect rect{0, 0, static_cast<float>(texture->AuthoredWidth()), static_cast<float>(texture->AuthoredHeight())};
     Vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = ArtPixelsPerUnit;
     ReadPart(description, "rect", rect);

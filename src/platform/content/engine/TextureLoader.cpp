@@ -7,7 +7,8 @@ namespace platform {
 
 void RegisterTextureLoader(ContentCatalogue& catalogue) {
     catalogue.RegisterLoader<Texture>([](AssetContext& context) {
-        return Texture::FromImage(context.Data().Image(), TextureFilter::Linear, context.Path());
+        // The decoded pixels go as soon as they are on the device.
+        return Texture::FromImage(context.TakeImage(), TextureFilter::Linear, context.Path(), context.Data().File());
     });
 }
 

@@ -1,8 +1,9 @@
 // TextureLoader: textures from art files ("art/cloud.svg", "art/mask.png").
 //
-// The worker has decoded the file (SVGs rasterised at 100 px per world unit);
+// The worker has decoded the file (SVGs rasterised at the share of their
+// authored 100 px per world unit that the screen draws, bottom row first);
 // this uploads it to the render device on the main thread, linear filtering,
-// named after its content path. Depends on graphics/Texture and a current Graphics.
+// named after its content path, and lets the decoded pixels go at once. Depends on graphics/Texture and a current Graphics.
 #pragma once
 
 namespace platform {

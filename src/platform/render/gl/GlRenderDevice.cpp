@@ -164,7 +164,7 @@ GlRenderDevice::~GlRenderDevice() {
 
 // ---------------------------------------------------------------- textures
 
-unsigned GlRenderDevice::MakeTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels) {
+unsigned GlRenderDevice::MakeTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels, RowOrder rows) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -177,24 +177,30 @@ unsigned GlRenderDevice::MakeTexture(const TextureDesc& desc, std::span<const st
         // Zeroed rather than undefined, so a new target reads the same everywhere.
         const std::vector<std::uint8_t> zeros(
             static_cast<std::size_t>(desc.width) * desc.height * BytesPerPixel(desc.format), 0);
-        Upload(desc, zeros);
+        Upload(desc, zeros, RowOrder::BottomFirst);
     } else {
-        Upload(desc, pixels);
+        Upload(desc, pixels, rows);
     }
     return name;
 }
 
-void GlRenderDevice::Upload(const TextureDesc& desc, std::span<const std::uint8_t> pixels) {
+// Pixels that come bottom row first (decoded art, zeros) go up as they are;
+// only those top row first need the flipped copy.
+void GlRenderDevice::Upload(const TextureDesc& desc, std::span<const std::uint8_t> pixels, RowOrder rows) {
     const FormatInfo info = GlFormat(desc.format);
-    const auto rows = FlipRows(pixels, static_cast<std::size_t>(desc.width) * BytesPerPixel(desc.format));
+    std::vector<std::uint8_t> flipped;
+    if (rows == RowOrder::TopFirst) {
+        flipped = FlipRows(pixels, static_cast<std::size_t>(desc.width) * BytesPerPixel(desc.format));
+        pixels = flipped;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, info.internalFormat, desc.width, desc.height, 0, info.format, GL_UNSIGNED_BYTE,
-                 rows.data());
+                 pixels.data());
 }
 
-TextureId GlRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels) {
+TextureId GlRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels, RowOrder rows) {
     ValidateTextureDesc(desc);
     if (!pixels.empty()) ValidatePixels(desc, pixels);
-    const TextureId id = textures_.Add({desc, MakeTexture(desc, pixels), {}});
+    const TextureId id = textures_.Add({desc, MakeTexture(desc, pixels, rows), {}});
     ++counts_.textures;
     return id;
 }
@@ -210,7 +216,7 @@ void GlRenderDevice::UpdateTexture(TextureId texture, std::span<const std::uint8
         target->written = {0, 0, record.desc.width, record.desc.height};
     }
     glBindTexture(GL_TEXTURE_2D, record.name);
-    Upload(record.desc, pixels);
+    Upload(record.desc, pixels, RowOrder::TopFirst);
 }
 
 void GlRenderDevice::DestroyTexture(TextureId texture) {
@@ -728,7 +734,8 @@ void GlRenderDevice::ResizeFrame(PixelSize size) {
     ValidateTextureDesc(desc);
     // The framebuffer keeps the same texture; only its storage is redefined.
     glBindTexture(GL_TEXTURE_2D, record.name);
-    Upload(desc, std::vector<std::uint8_t>(static_cast<std::size_t>(desc.width) * desc.height * BytesPerPixel(desc.format), 0));
+    Upload(desc, std::vector<std::uint8_t>(static_cast<std::size_t>(desc.width) * desc.height * BytesPerPixel(desc.format), 0),
+           RowOrder::BottomFirst);
     record.desc = desc;
     TargetRecord& target = targets_.Get(frame_);
     target.pendingClear.reset();

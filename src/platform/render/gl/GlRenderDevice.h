@@ -37,7 +37,8 @@ public:
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
 
-    TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {}) override;
+    TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {},
+                            RowOrder rows = RowOrder::TopFirst) override;
     void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;
     void DestroyTexture(TextureId texture) override;
     TextureDesc GetTextureDesc(TextureId texture) const override;
@@ -127,9 +128,10 @@ private:
         unsigned to = 0;
     };
 
-    unsigned MakeTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels);
+    unsigned MakeTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels,
+                         RowOrder rows = RowOrder::TopFirst);
     RenderTargetId AddTarget(const TextureDesc& desc);
-    void Upload(const TextureDesc& desc, std::span<const std::uint8_t> pixels);
+    void Upload(const TextureDesc& desc, std::span<const std::uint8_t> pixels, RowOrder rows);
     RenderTargetId Resolve(RenderTargetId target) const { return target ? target : frame_; }
 
     void Draw(RenderTargetId target, PixelRect viewport, std::span<const QuadVertex> vertices,

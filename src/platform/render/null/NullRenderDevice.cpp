@@ -7,7 +7,7 @@ namespace platform {
 NullRenderDevice::NullRenderDevice(PixelSize frameSize)
     : frame_(AddTarget({frameSize.width, frameSize.height, TextureFormat::RGBA8, TextureFilter::Linear})) {}
 
-TextureId NullRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels) {
+TextureId NullRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels, RowOrder) {
     ValidateTextureDesc(desc);
     if (!pixels.empty()) ValidatePixels(desc, pixels);
     ++counts_.textures;

@@ -18,7 +18,8 @@ class NullRenderDevice final : public RenderDevice {
 public:
     explicit NullRenderDevice(PixelSize frameSize);
 
-    TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {}) override;
+    TextureId CreateTexture(const TextureDesc& desc, std::span<const std::uint8_t> pixels = {},
+                            RowOrder rows = RowOrder::TopFirst) override;
     void UpdateTexture(TextureId texture, std::span<const std::uint8_t> pixels) override;
     void DestroyTexture(TextureId texture) override;
     TextureDesc GetTextureDesc(TextureId texture) const override;
