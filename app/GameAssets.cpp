@@ -78,8 +78,10 @@ void GameAssets::RegisterContent(platform::ComponentRegistry& registry, platform
 void GameAssets::Wire(platform::Engine& engine) {
     RegisterContent(engine.GetRegistry(), engine.GetSharedAssets(), engine.GetApplication(), engine.GetContent(),
                     engine.Options().debug);
-    // Art is rasterised no larger than the screen draws it.
-    engine.GetContent().SetArtScale(ScreenBand::ArtScale(engine.GetGraphics().FrameSize().width));
+    // Art is rasterised no larger than the screen draws it, and follows resizes.
+    platform::ContentCatalogue& content = engine.GetContent();
+    content.SetArtScaleRule([](int width, int) { return ScreenBand::ArtScale(width); });
+    content.SetArtScale(ScreenBand::ArtScale(engine.GetGraphics().FrameSize().width));
     // The device language's texts, a small table read once before the first frame.
     localizedTexts_ = std::make_unique<platform::LocalizedTexts>(
         platform::LocalizedTexts::Load(engine.ContentRoot(), engine.GetApplication().SystemLanguage()));

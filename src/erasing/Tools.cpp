@@ -1,5 +1,6 @@
 #include "erasing/Tools.h"
 
+#include "platform/base/Log.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/RenderTarget.h"
@@ -71,6 +72,7 @@ EraseMask Tools::MaskOf(const platform::Sprite& sprite) {
         return EraseMask::FromSamples([&alpha](std::size_t sample) { return alpha.Alpha(sample); }, alpha.PixelCount(),
                                       rect);
     }
+    platform::Log::Info("the mask of {} reads its art again at the authored size", texture.Name());
     const platform::DecodedImage again = platform::ImageDecoder::DecodeFile(
         texture.SourceFile(), {.probe = [&wanted](int, int) { return wanted; }});
     // Every sample inside the art was probed; one outside is FromSamples' to name.

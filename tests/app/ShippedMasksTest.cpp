@@ -2,8 +2,11 @@
 // sequence, as the game builds them when each stage starts, cell for cell
 // against the masks recorded in ShippedMasks.txt. However the art comes to
 // be decoded, uploaded or read, a stroke must clear the same cells. Stages
-// newer than the recording are held to the whole-sprite read-back the masks
-// were first built from, which every stage is checked against too.
+// newer than the recording are held to a mask of the whole authored-size
+// raster, the pixels the masks were first built from (read back whole from
+// the texture when art was uploaded at that size), which every stage is
+// checked against too. The game runs at 540 x 960, so its art is rasterised
+// at half its authored size and the masks come from the decoder's probes.
 // RUBOUT_RECORD_MASKS=FILE writes the masks as they are now, to record them anew.
 #include <gtest/gtest.h>
 
@@ -18,9 +21,11 @@
 
 #include "GameWorld.h"
 #include "erasing/ErasingLogic.h"
-#include "erasing/Tools.h"
+#include "erasing/EraseMask.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/Texture.h"
+#include "platform/image/ImageDecoder.h"
 
 namespace rubout {
 namespace {
@@ -42,6 +47,18 @@ std::string Describe(const std::string& stage, const ErasingLogic& logic) {
     return lines;
 }
 
+// The texture's art file rasterised whole at its authored size, bottom row
+// first, as a read-back of art uploaded at that size gives it.
+std::vector<platform::Color> AuthoredPixels(const platform::Texture& texture) {
+    const platform::DecodedImage image =
+        platform::ImageDecoder::DecodeFile(texture.SourceFile(), {.rows = platform::RowOrder::BottomFirst});
+    std::vector<platform::Color> pixels;
+    for (std::size_t at = 0; at < image.rgba.size(); at += 4)
+        pixels.push_back({image.rgba[at] / 255.0f, image.rgba[at + 1] / 255.0f, image.rgba[at + 2] / 255.0f,
+                          image.rgba[at + 3] / 255.0f});
+    return pixels;
+}
+
 TEST(ShippedMasks, EveryStagesMasksMatchTheRecordedOnesCellForCell) {
     testing::GameWorld game({.autoplay = true});
     const int stages = testing::GameWorld::SequenceLength();
@@ -57,8 +74,8 @@ TEST(ShippedMasks, EveryStagesMasksMatchTheRecordedOnesCellForCell) {
             const auto& objects = game.Data().levelData.ArrayOfErasingSpriteRenderers;
             for (std::size_t index = 0; index < objects.size(); ++index) {
                 const platform::Sprite& sprite = *objects[index].Value().GetSprite();
-                const EraseMask whole =
-                    EraseMask::FromSprite(Tools::DuplicateTexture(*sprite.GetTexture())->GetPixels(), sprite.GetRect());
+                EXPECT_LT(sprite.GetTexture()->Width(), sprite.GetTexture()->AuthoredWidth()) << "drawn at half size";
+                const EraseMask whole = EraseMask::FromSprite(AuthoredPixels(*sprite.GetTexture()), sprite.GetRect());
                 EXPECT_EQ(whole.Cells(), logic.Masks()[index]->Cells()) << sequence.at(level - 1) << " object " << index;
             }
         });

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <typeindex>
 
 #include "platform/content/AssetProvider.h"
 
@@ -21,6 +23,13 @@ public:
     std::shared_ptr<void> Find(const AssetKey& key) const;
     void Insert(const AssetKey& key, const std::shared_ptr<void>& asset);
     void DropExpired();
+    // Calls VISIT with every live asset of TYPE.
+    template <class T>
+    void ForEachAlive(std::type_index type, const std::function<void(T&)>& visit) const {
+        for (const auto& [key, entry] : entries_)
+            if (key.second == type)
+                if (const std::shared_ptr<void> alive = entry.lock()) visit(*static_cast<T*>(alive.get()));
+    }
     std::size_t EntryCount() const { return entries_.size(); }
 
 private:

@@ -127,6 +127,20 @@ void ContentCatalogue::SetArtScale(float scale) {
     art_.svgScale = scale > 0 && scale < 1 ? scale : 1.0f;
 }
 
+void ContentCatalogue::FollowScreen(int width, int height) {
+    if (!artScaleRule_) return;
+    const float before = art_.svgScale;
+    SetArtScale(artScaleRule_(width, height));
+    const float ratio = art_.svgScale / before;
+    if (ratio <= RescaleFactor && ratio >= 1 / RescaleFactor) {
+        // Within the factor, live art and later loads keep one scale.
+        art_.svgScale = before;
+        return;
+    }
+    Log::Info("art rescaled from {:.3f} to {:.3f} for a {} x {} screen", before, art_.svgScale, width, height);
+    for (const auto& hook : rescaleHooks_) hook(art_.svgScale);
+}
+
 void ContentCatalogue::Release(LoadHandle& handle) {
     if (const std::shared_ptr<LoadOperation> op = std::move(handle.op_)) {
         op->released = true;

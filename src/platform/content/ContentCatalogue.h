@@ -81,6 +81,20 @@ public:
     // on rasterise at: what the screen draws them at, kept within (0, 1].
     void SetArtScale(float scale);
     float ArtScale() const { return art_.svgScale; }
+    // Art follows the screen: RULE gives the art scale for a screen of
+    // WIDTH x HEIGHT pixels. FollowScreen (the engine calls it every frame)
+    // sets it, and when it differs from the scale the live art was made at
+    // by more than RescaleFactor either way, calls every ON_RESCALE hook (the
+    // texture loader's rasterises its live SVGs anew at the new scale).
+    static constexpr float RescaleFactor = 1.25f;
+    void SetArtScaleRule(std::function<float(int width, int height)> rule) { artScaleRule_ = std::move(rule); }
+    void FollowScreen(int width, int height);
+    void OnArtRescaled(std::function<void(float scale)> hook) { rescaleHooks_.push_back(std::move(hook)); }
+    // Calls VISIT with every live asset of type T.
+    template <class T>
+    void ForEachAlive(const std::function<void(T&)>& visit) const {
+        cache_.ForEachAlive<T>(typeid(T), visit);
+    }
     // Art that FIND_ART names in a JSON file of a load keeps the alpha of
     // PIXELS of its authored-size raster (Texture::Probe). Set it before the
     // first load, like the decoders.
@@ -132,6 +146,8 @@ private:
     AssetLoaders loaders_;
     FileDecoders decoders_;
     ArtDecoding art_;
+    std::function<float(int, int)> artScaleRule_;
+    std::vector<std::function<void(float)>> rescaleHooks_;
     AssetCache cache_;
     ContentIndex index_;  // written once by the worker, before initialized_
     std::atomic<float> initProgress_{0};

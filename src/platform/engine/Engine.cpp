@@ -156,6 +156,8 @@ void Engine::RunFrame() {
     }
     runtime_->GetPointer().BeginFrame(events);
     FollowFocus();
+    const PixelSize screen = graphics_->FrameSize();
+    content_->FollowScreen(screen.width, screen.height);
     if (options_.fixedStep) content_->FinishBackgroundWork();
     content_->Pump();
     runtime_->RunLogicPhases();

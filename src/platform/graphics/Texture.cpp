@@ -41,6 +41,19 @@ std::shared_ptr<Texture> Texture::Create(const TextureDesc& desc, std::span<cons
     return std::shared_ptr<Texture>(new Texture(id, desc, std::move(name), true));
 }
 
+void Texture::Replace(const DecodedImage& image) {
+    if (image.AuthoredWidth() != authoredWidth_ || image.AuthoredHeight() != authoredHeight_)
+        throw std::invalid_argument("texture '" + name_ + "' cannot take pixels of other art");
+    if (!ownsDeviceTexture_) throw std::logic_error("texture '" + name_ + "' belongs to a render target");
+    if (!DeviceStillOurs()) return;
+    RenderDevice& device = Graphics::Get().Device();
+    const TextureDesc desc{image.width, image.height, desc_.format, desc_.filter};
+    const TextureId id = device.CreateTexture(desc, image.rgba, image.rows);
+    device.DestroyTexture(id_);
+    id_ = id;
+    desc_ = desc;
+}
+
 void Texture::Update(std::span<const std::uint8_t> pixels) {
     if (DeviceStillOurs()) Graphics::Get().Device().UpdateTexture(id_, pixels);
 }

@@ -38,6 +38,11 @@ public:
     static std::shared_ptr<Texture> Create(const TextureDesc& desc, std::span<const std::uint8_t> pixels,
                                            std::string name = {});
     void Update(std::span<const std::uint8_t> pixels);
+    // The same art rasterised at another size (the screen changed): IMAGE
+    // replaces the device texture; the authored size, and so every sprite
+    // of it, stays. Throws std::invalid_argument when IMAGE is of other art
+    // (another authored size).
+    void Replace(const DecodedImage& image);
     // RECT of SOURCE (pixels, bottom-left origin) as a new readable RGBA8 texture.
     static std::shared_ptr<Texture> ReadFrom(RenderTarget& source, PixelRect rect);
     virtual ~Texture();

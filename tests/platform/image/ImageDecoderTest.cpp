@@ -1,9 +1,11 @@
-// Decoding art: SVG rasterised at its own size, rows top first, and errors
-// that name the file at fault.
+// Decoding art: SVG rasterised at its own size or the share the screen
+// draws, rows top or bottom first, probed alpha from the authored-size
+// raster, and errors that name the file at fault.
 #include "platform/image/ImageDecoder.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -102,6 +104,68 @@ TEST(ImageDecoderTest, AnSvgAfterAnXmlDeclarationAndACommentStillDecodes) {
     const DecodedImage image = ImageDecoder::DecodeBytes(Bytes(svg), "block.svg");
     EXPECT_EQ(image.width, 20);
     EXPECT_EQ(image.height, 10);
+}
+
+// A 40 x 40 picture with an opaque disc of radius 15 in the middle and a
+// thin bar along the bottom, edges that a smaller raster would blur.
+const std::string kDisc =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">)"
+    R"(<circle cx="20" cy="20" r="15" fill="#3366cc"/><rect x="0" y="37" width="40" height="3" fill="#000"/></svg>)";
+
+TEST(ImageDecoderTest, AScaledSvgKeepsItsAuthoredSizeAndIsNeverRasterisedAboveIt) {
+    const struct {
+        float scale;
+        int side;
+    } cases[] = {{0.5f, 20}, {0.26f, 10}, {0.001f, 1}, {1, 40}, {2, 40}, {0, 40}, {std::nanf(""), 40}};
+    for (const auto& c : cases) {
+        const DecodedImage image = ImageDecoder::DecodeBytes(Bytes(kDisc), "disc.svg", {.svgScale = c.scale});
+        EXPECT_EQ(image.width, c.side) << "scale " << c.scale;
+        EXPECT_EQ(image.height, c.side) << "scale " << c.scale;
+        EXPECT_EQ(image.AuthoredWidth(), 40) << "scale " << c.scale;
+        EXPECT_EQ(image.AuthoredHeight(), 40) << "scale " << c.scale;
+        EXPECT_EQ(image.rgba.size(), static_cast<std::size_t>(c.side * c.side * 4));
+    }
+}
+
+TEST(ImageDecoderTest, RowsComeBottomFirstWhenAskedWithTheSamePixels) {
+    const DecodedImage top = ImageDecoder::DecodeBytes(Bytes(kSvg), "block.svg");
+    const DecodedImage bottom = ImageDecoder::DecodeBytes(Bytes(kSvg), "block.svg", {.rows = RowOrder::BottomFirst});
+    ASSERT_EQ(bottom.rows, RowOrder::BottomFirst);
+    ASSERT_EQ(bottom.rgba.size(), top.rgba.size());
+    for (int y = 0; y < top.height; ++y)
+        for (int x = 0; x < top.width; ++x)
+            EXPECT_EQ(PixelAt(bottom, x, top.height - 1 - y), PixelAt(top, x, y)) << x << ", " << y;
+}
+
+// The probe reads the authored-size raster exactly, though the pixels kept
+// are smaller; the smaller ones are that raster box-filtered down.
+TEST(ImageDecoderTest, ProbedArtKeepsTheAuthoredRastersAlphaAndShrinksToTheScale) {
+    const DecodedImage full = ImageDecoder::DecodeBytes(Bytes(kDisc), "disc.svg");
+    std::vector<std::size_t> asked;
+    for (std::size_t pixel = 0; pixel < 40 * 40; pixel += 7) asked.push_back(pixel);
+    asked.push_back(40 * 40 + 3);  // outside the art: left out
+    const DecodedImage probed =
+        ImageDecoder::DecodeBytes(Bytes(kDisc), "disc.svg", {.svgScale = 0.5f, .probe = [&](int width, int height) {
+                                                                 EXPECT_EQ(width, 40);
+                                                                 EXPECT_EQ(height, 40);
+                                                                 return asked;
+                                                             }});
+    ASSERT_EQ(probed.width, 20);
+    ASSERT_EQ(probed.AuthoredWidth(), 40);
+    EXPECT_EQ(probed.probe.samples.size(), asked.size() - 1);
+    EXPECT_FALSE(probed.probe.At(40 * 40 + 3));
+    EXPECT_FALSE(probed.probe.At(1)) << "not asked";
+    for (std::size_t pixel = 0; pixel < 40 * 40; pixel += 7) {
+        // Probes count from the bottom row; the full image runs top first.
+        const int x = static_cast<int>(pixel % 40), y = 39 - static_cast<int>(pixel / 40);
+        EXPECT_EQ(probed.probe.At(pixel), PixelAt(full, x, y)[3]) << "pixel " << pixel;
+    }
+    // Inside the disc the small image is the disc's colour, beside it clear,
+    // and its bottom row is the bar, every pixel of it opaque.
+    EXPECT_EQ(PixelAt(probed, 10, 10), PixelAt(full, 20, 20));
+    EXPECT_EQ(PixelAt(probed, 0, 0)[3], 0);
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(PixelAt(probed, x, 19)[3], 255) << x;
+    EXPECT_TRUE(ImageDecoder::DecodeBytes(Bytes(kDisc), "disc.svg", {.svgScale = 0.5f}).probe.Empty());
 }
 
 }  // namespace

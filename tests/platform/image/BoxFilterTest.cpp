@@ -1,0 +1,45 @@
+// Shrinking pixels by area: whole and partial pixels weigh by what they
+// cover, and transparent pixels lend no colour.
+#include "platform/image/BoxFilter.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+using Pixels = std::vector<std::uint8_t>;
+
+TEST(BoxFilterTest, AveragesTheAreaEachNewPixelCoversWithPremultipliedAlpha) {
+    const struct {
+        const char* what;
+        int width, height;
+        Pixels source;
+        int toWidth, toHeight;
+        Pixels expected;
+    } cases[] = {
+        {"four opaque pixels to one", 2, 2, {0, 0, 0, 255, 200, 200, 200, 255, 0, 0, 0, 255, 200, 200, 200, 255}, 1, 1,
+         {100, 100, 100, 255}},
+        {"a clear pixel beside a red one keeps the red, at half the alpha", 2, 1, {0, 255, 0, 0, 255, 0, 0, 255}, 1, 1,
+         {255, 0, 0, 128}},
+        {"three to two: the middle pixel is shared", 3, 1, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255}, 2, 1,
+         {170, 85, 0, 255, 0, 85, 170, 255}},
+        {"all clear stays clear black", 2, 2, Pixels(16, 0), 1, 1, {0, 0, 0, 0}},
+        {"the same size is a copy", 1, 2, {1, 2, 3, 255, 4, 5, 6, 7}, 1, 2, {1, 2, 3, 255, 4, 5, 6, 7}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoxFilterRgba(c.source.data(), c.width, c.height, static_cast<std::size_t>(c.width) * 4, c.toWidth,
+                                c.toHeight),
+                  c.expected)
+            << c.what;
+}
+
+TEST(BoxFilterTest, ReadsRowsThePitchApart) {
+    // Two rows of one pixel, eight bytes apart; the padding must not count.
+    const Pixels source = {200, 0, 0, 255, 9, 9, 9, 9, 0, 0, 200, 255, 9, 9, 9, 9};
+    EXPECT_EQ(BoxFilterRgba(source.data(), 1, 2, 8, 1, 1), (Pixels{100, 0, 100, 255}));
+}
+
+}  // namespace
+}  // namespace platform
