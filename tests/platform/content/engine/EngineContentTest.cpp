@@ -137,6 +137,39 @@ TEST_F(EngineContentTest, AStageReadsItsSpritesMaterialsCameraAndSound) {
     EXPECT_EQ(LiveTextures(), 0u);
 }
 
+// The screen decides the size art is rasterised at; a sprite's layout never
+// changes with it, and live art is rasterised anew only past the factor.
+TEST_F(EngineContentTest, ArtFollowsTheScreenWithoutMovingASpriteAndRedrawsOnlyPastTheFactor) {
+    catalogue_.SetArtScaleRule([](int width, int) { return static_cast<float>(width) / 100; });
+    catalogue_.FollowScreen(50, 100);
+    Write("prefabs/Stage.json", R"({ "name": "Stage", "children": [
+      { "name": "Cut", "components": [ { "type": "SpriteRenderer",
+          "sprite": { "texture": "art/sheet.svg", "rect": [20, 0, 20, 10] } } ] } ] })");
+    LoadHandle handle = LoadNow("prefabs/Stage");
+    ASSERT_TRUE(handle.Succeeded()) << handle.Error();
+    SceneObject& stage = Instantiate(handle.Asset());
+    const Sprite& cut = *stage.Find("Cut")->GetComponent<SpriteRenderer>()->GetSprite();
+    const Texture& art = *cut.GetTexture();
+
+    const struct {
+        int screenWidth;
+        int textureWidth;
+    } steps[] = {{50, 20}, {55, 20}, {45, 20}, {100, 40}, {250, 40}, {30, 12}, {26, 12}};
+    for (const auto& step : steps) {
+        catalogue_.FollowScreen(step.screenWidth, 100);
+        SCOPED_TRACE(step.screenWidth);
+        EXPECT_EQ(art.Width(), step.textureWidth);
+        EXPECT_EQ(art.Height(), step.textureWidth / 2);
+        EXPECT_EQ(art.AuthoredWidth(), 40);
+        EXPECT_EQ(cut.GetRect(), (Rect{20, 0, 20, 10}));
+        EXPECT_EQ(cut.UvRect(), (Rect{0.5f, 0, 0.5f, 0.5f}));
+        EXPECT_EQ(cut.LocalBounds().extents, (Vec3{0.1f, 0.05f, 0}));
+        EXPECT_EQ(LiveTextures(), 1u);
+    }
+    catalogue_.Release(handle);
+    runtime_.Scenes().DestroyImmediate(stage);
+}
+
 TEST_F(EngineContentTest, AnAudioSourceGetsItsClipDecodedWithTheLoad) {
     AudioSystem audio(AudioDevice::Silent);
     if (!audio.IsOpen()) GTEST_SKIP() << "no audio device, not even the silent one";
