@@ -36,8 +36,8 @@ using FileDecoders = std::map<std::string, FileDecoder>;  // by extension, ".ogg
 // erase) has the alpha of PROBE_PIXELS kept from its authored-size raster.
 struct ArtDecoding {
     float svgScale = 1;
-    std::function<void(const nlohmann::json& document, std::vector<std::string>& artPaths)> findProbedArt;
-    std::function<std::vector<std::size_t>(int width, int height)> probePixels;
+    std::function<void(const nlohmann::json& document, std::vector<std::string>& artPaths)> findProbedArt = {};
+    std::function<std::vector<std::size_t>(int width, int height)> probePixels = {};
 };
 
 class AssetData {

@@ -58,7 +58,7 @@ struct DecodedImage {
     // The size the art is authored at (an SVG's declared size rounded up, a
     // PNG's own); 0 means width and height.
     int authoredWidth = 0, authoredHeight = 0;
-    AlphaProbe probe;
+    AlphaProbe probe = {};
 
     int AuthoredWidth() const { return authoredWidth ? authoredWidth : width; }
     int AuthoredHeight() const { return authoredHeight ? authoredHeight : height; }
@@ -72,7 +72,7 @@ struct DecodeOptions {
     RowOrder rows = RowOrder::TopFirst;
     // Given the authored size, the pixels whose alpha is kept in
     // DecodedImage::probe (numbered as AlphaProbe numbers them).
-    std::function<std::vector<std::size_t>(int width, int height)> probe;
+    std::function<std::vector<std::size_t>(int width, int height)> probe = {};
 };
 
 class ImageError : public std::runtime_error {
