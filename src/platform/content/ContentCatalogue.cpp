@@ -113,6 +113,9 @@ void ContentCatalogue::Complete(const std::string& path, const LoadJob& job) {
         error = detail.starts_with(path) ? detail : fmt::format("cannot load '{}': {}", path, detail);
         Log::Error("{}", error);
     }
+    // The worker's last job may hold the batch a while yet: what it read and
+    // made goes now, so only the template keeps its assets alive.
+    job.batch->Finish();
     for (const auto& op : inFlight_) {
         if (op->job.get() != &job) continue;
         op->result = result;

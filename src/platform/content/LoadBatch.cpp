@@ -101,6 +101,12 @@ std::shared_ptr<void> LoadBatch::Provide(const std::string& path, std::type_inde
     return asset;
 }
 
+void LoadBatch::Finish() {
+    std::lock_guard lock(mutex_);
+    files_.clear();
+    made_.clear();
+}
+
 std::shared_ptr<void> LoadBatch::ProvideInline(const nlohmann::json& description, std::type_index type) {
     const AssetKey key = InlineAssetKey(description, type);
     if (std::shared_ptr<void> alive = cache_.Find(key)) return alive;

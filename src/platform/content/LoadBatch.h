@@ -65,6 +65,9 @@ public:
     // Main thread.
     std::shared_ptr<void> Provide(const std::string& path, std::type_index type) override;
     std::shared_ptr<void> ProvideInline(const nlohmann::json& description, std::type_index type) override;
+    // Main thread, once the load is complete: the files read and the assets
+    // made are let go.
+    void Finish();
 
 private:
     void ReadOne(const std::shared_ptr<const Reading>& reading, const std::string& path);
