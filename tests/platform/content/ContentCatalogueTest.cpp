@@ -221,6 +221,8 @@ TEST_F(ContentCatalogueTest, MemoryAfterTwoHundredStagesEqualsMemoryAfterTwo) {
         catalogue->Collect();
     };
     auto measure = [&] {
+        // A load is done before the worker that finished it has let go of its job.
+        catalogue->FinishBackgroundWork();
         return MemorySnapshot{Object::LiveCount(), LiveTextures(), catalogue->CachedAssetCount(),
                               catalogue->LoadsInFlight(), HeapBytesInUse()};
     };
