@@ -39,6 +39,8 @@ constexpr Color Stone = Rgb(0xADB5BD);
 constexpr float CycleSeconds = 4.0f;
 constexpr float RubSeconds = 2.4f;
 constexpr float BeamSeconds = 1.0f;
+// At the height of its beam the sun is this much larger.
+constexpr float SunBeamGrowth = 0.12f;
 
 struct Placement {
     Vec2 anchorMin{0.5f, 0.5f};
@@ -46,6 +48,12 @@ struct Placement {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 position{};
     Vec2 size{};
+};
+
+// Where the pictures come from and how many screen pixels a canvas unit is.
+struct ArtLook {
+    HouseAdvertArt* art = nullptr;
+    float screenScale = 1;
 };
 
 SceneObject& AddRect(SceneObject& parent, std::string name, const Placement& at) {
@@ -60,10 +68,12 @@ SceneObject& AddRect(SceneObject& parent, std::string name, const Placement& at)
 }
 
 // A picture of the art, or a plain shape in FALLBACK when it has none.
-Image& AddPicture(SceneObject& parent, std::string name, const Placement& at, HouseAdvertArt* art,
-                  std::string_view picture, Color fallback) {
+// The art is made for the box's size on screen, times GROWS for a picture
+// that swells beyond its box.
+Image& AddPicture(SceneObject& parent, std::string name, const Placement& at, const ArtLook& look,
+                  std::string_view picture, Color fallback, float grows = 1) {
     Image& image = AddRect(parent, std::move(name), at).AddComponent<Image>();
-    if (auto sprite = art ? art->Get(picture) : nullptr) {
+    if (auto sprite = look.art ? look.art->Get(picture, at.size * (look.screenScale * grows)) : nullptr) {
         image.SetSprite(std::move(sprite));
         image.SetPreserveAspect(true);
     } else {
@@ -116,9 +126,10 @@ void HouseAdvert::Build(const Look& look) {
     Image& panel = stage.AddComponent<Image>();
     panel.SetColor(Sky);
     panel.SetRaycastTarget(false);
-    sun_ = &AddPicture(stage, "Sun", {.size = {480, 480}}, look.art, "sun", Sun).GetObject();
-    cloud_ = &AddPicture(stage, "Cloud", {.position = {0, -20}, .size = {690, 425}}, look.art, "cloud", Stone);
-    eraser_ = &AddPicture(stage, "Eraser", {.size = {320, 200}}, look.art, "eraser", Cherry).GetObject();
+    const ArtLook art{look.art, root.GetComponent<Canvas>()->ScaleFactor()};
+    sun_ = &AddPicture(stage, "Sun", {.size = {480, 480}}, art, "sun", Sun, 1 + SunBeamGrowth).GetObject();
+    cloud_ = &AddPicture(stage, "Cloud", {.position = {0, -20}, .size = {690, 425}}, art, "cloud", Stone);
+    eraser_ = &AddPicture(stage, "Eraser", {.size = {320, 200}}, art, "eraser", Cherry).GetObject();
 
     AddText(root, "Title", {.position = {0, 700}, .size = {1000, 220}}, look.font, "Rubout", 150, Cream);
     AddText(root, "Tagline", {.position = {0, -520}, .size = {1000, 120}}, look.font, "Rub it out!", 72, Sun);
@@ -126,14 +137,14 @@ void HouseAdvert::Build(const Look& look) {
     SceneObject& badge = AddPicture(root, "CountdownBadge",
                                     {.anchorMin = {0, 1}, .anchorMax = {0, 1}, .pivot = {0, 1},
                                      .position = {40, -40}, .size = {150, 150}},
-                                    look.art, "badge", Ink)
+                                    art, "badge", Ink)
                              .GetObject();
     countdown_ = &AddText(badge, "Countdown", {.anchorMin = {0, 0}, .anchorMax = {1, 1}}, look.font, "", 72, Cream);
 
     Image& close = AddPicture(root, "Close",
                               {.anchorMin = {1, 1}, .anchorMax = {1, 1}, .pivot = {1, 1}, .position = {-40, -40},
                                .size = {130, 130}},
-                              look.art, "close", Cherry);
+                              art, "close", Cherry);
     close.SetRaycastTarget(true);
     closeButton_ = &close.GetObject().AddComponent<Button>();
     closeButton_->targetGraphic = &close;
@@ -190,7 +201,7 @@ void HouseAdvert::Animate() {
     Color cloud = cloud_->GetColor();
     cloud.a = cloudAlpha;
     cloud_->SetColor(cloud);
-    const float scale = 1 + 0.12f * beam;
+    const float scale = 1 + SunBeamGrowth * beam;
     sun_->GetTransform().SetLocalScale({scale, scale, 1});
 }
 

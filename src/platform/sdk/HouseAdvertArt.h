@@ -1,12 +1,13 @@
 // HouseAdvertArt: the pictures of the SDK's house advert (content/art/ads/).
 //
-// What it offers: Decode reads and rasterises the SVGs, blocking file work
-// that the SDK runs on its start-up worker; Get makes the sprite of one
-// picture on the main thread the first time it is asked for. Without a
-// content root, with a picture missing, or without a render device (logic
-// tests), Get gives null and the advert draws plain coloured shapes instead.
+// What it offers: Get makes the sprite of one picture the first time the
+// advert shows it, at the size the screen draws it (never above its
+// authored size), so a run that never shows the advert holds none of its
+// pixels. Without a content root, with a picture missing or broken, or
+// without a render device (logic tests), Get gives null and the advert draws
+// plain coloured shapes instead.
 //
-// Depends on: image/ImageDecoder, graphics (Texture, Sprite), Log.
+// Depends on: image (ImageDecoder, BoxFilter), graphics (Texture, Sprite), Log.
 #pragma once
 
 #include <array>
@@ -16,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/image/ImageDecoder.h"
+#include "platform/base/Math.h"
 
 namespace platform {
 
@@ -27,12 +28,14 @@ public:
     static constexpr std::string_view Folder = "art/ads";
     static constexpr std::array<std::string_view, 5> Pictures = {"sun", "cloud", "eraser", "close", "badge"};
 
-    static HouseAdvertArt Decode(const std::filesystem::path& contentRoot);
+    HouseAdvertArt() = default;
+    explicit HouseAdvertArt(std::filesystem::path contentRoot) : contentRoot_(std::move(contentRoot)) {}
 
-    std::shared_ptr<Sprite> Get(std::string_view picture);
+    // DRAWN: the screen pixels of the box the picture is fitted into.
+    std::shared_ptr<Sprite> Get(std::string_view picture, Vec2 drawn);
 
 private:
-    std::map<std::string, DecodedImage, std::less<>> images_;
+    std::filesystem::path contentRoot_;
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites_;
 };
 

@@ -67,7 +67,7 @@ void OrvexSdk::Initialize(Settings settings) {
         std::filesystem::path staleConsent = dataDir / ConsentFile;
         staleConsent += ".tmp";
         std::filesystem::remove(staleConsent, error);
-        return StartUp{RemoteConfigStore::Load(dataDir, remoteConfigFile), HouseAdvertArt::Decode(contentRoot),
+        return StartUp{RemoteConfigStore::Load(dataDir, remoteConfigFile), HouseAdvertArt(contentRoot),
                        std::filesystem::exists(dataDir / RatePromptFile, error)};
     });
 }
