@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fmt/format.h>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <string_view>
 
@@ -141,8 +142,9 @@ Raster DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name,
         raster.authoredWidth = static_cast<int>(std::ceil(size->width));
         raster.authoredHeight = static_cast<int>(std::ceil(size->height));
         // At the declared size (or its share), whatever the rasteriser would make of the file.
-        raster.surface = IMG_LoadSizedSVG_RW(stream, ImageDecoder::ScaledSide(raster.authoredWidth, scale),
-                                             ImageDecoder::ScaledSide(raster.authoredHeight, scale));
+        const ImageDecoder::PixelSize pixels =
+            ImageDecoder::ScaledSize(raster.authoredWidth, raster.authoredHeight, scale);
+        raster.surface = IMG_LoadSizedSVG_RW(stream, pixels.width, pixels.height);
     } else {
         SDL_RWclose(stream);
         throw ImageError(fmt::format("cannot decode image {}: neither PNG nor SVG", name));
@@ -190,9 +192,16 @@ std::optional<std::uint8_t> AlphaProbe::At(std::size_t pixel) const {
     return found->second;
 }
 
-int ImageDecoder::ScaledSide(int authored, float scale) {
-    if (!(scale > 0 && scale < 1)) return authored;
-    return std::max(1, static_cast<int>(std::lround(static_cast<double>(authored) * scale)));
+ImageDecoder::PixelSize ImageDecoder::ScaledSize(int authoredWidth, int authoredHeight, float scale) {
+    if (!(scale > 0 && scale < 1)) return {authoredWidth, authoredHeight};
+    const int common = std::gcd(authoredWidth, authoredHeight);
+    const long whole = std::lround(static_cast<double>(common) * scale);
+    if (common > 0 && whole >= 1 && std::abs(static_cast<double>(whole) / common - scale) <= 0.2 * scale)
+        return {authoredWidth / common * static_cast<int>(whole), authoredHeight / common * static_cast<int>(whole)};
+    const auto side = [scale](int authored) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<double>(authored) * scale)));
+    };
+    return {side(authoredWidth), side(authoredHeight)};
 }
 
 DecodedImage ImageDecoder::DecodeFile(const std::filesystem::path& path, const DecodeOptions& options) {
@@ -225,8 +234,9 @@ DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std:
     const auto pitch = static_cast<std::size_t>(rgba->pitch);
     if (options.probe) image.probe = Probe(*rgba, options.probe(rgba->w, rgba->h));
     const bool shrink = options.probe && raster.svg;
-    const int width = shrink ? std::min(rgba->w, ScaledSide(raster.authoredWidth, options.svgScale)) : rgba->w;
-    const int height = shrink ? std::min(rgba->h, ScaledSide(raster.authoredHeight, options.svgScale)) : rgba->h;
+    const PixelSize scaled = ScaledSize(raster.authoredWidth, raster.authoredHeight, options.svgScale);
+    const int width = shrink ? std::min(rgba->w, scaled.width) : rgba->w;
+    const int height = shrink ? std::min(rgba->h, scaled.height) : rgba->h;
     if (width < rgba->w || height < rgba->h) {
         const std::vector<std::uint8_t> small = BoxFilterRgba(top, rgba->w, rgba->h, pitch, width, height);
         const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;

@@ -88,9 +88,17 @@ public:
     // NAME only labels errors ("stages/cloud.svg").
     static DecodedImage DecodeBytes(std::span<const std::uint8_t> bytes, std::string_view name,
                                     const DecodeOptions& options = {});
-    // The pixel size an SVG of the authored size rasterises at for SCALE
-    // (as DecodeOptions::svgScale is kept), never below one pixel.
-    static int ScaledSide(int authored, float scale);
+    struct PixelSize {
+        int width = 0, height = 0;
+    };
+    // The pixel size an SVG of the authored size rasterises at for SCALE (as
+    // DecodeOptions::svgScale is kept), never below one pixel. The rasteriser
+    // scales both axes alike, so sides that do not both come out whole leave a
+    // part-covered last column or row: a dark seam where the art is opaque to
+    // its edge, and a wide one where a small picture is drawn stretched. So
+    // the share moves to the nearest one at which both sides are whole, when
+    // that is within a fifth of SCALE; otherwise each side is rounded.
+    static PixelSize ScaledSize(int authoredWidth, int authoredHeight, float scale);
 };
 
 }  // namespace platform

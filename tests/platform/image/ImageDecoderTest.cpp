@@ -3,6 +3,7 @@
 // raster, and errors that name the file at fault.
 #include "platform/image/ImageDecoder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,6 +125,30 @@ TEST(ImageDecoderTest, AScaledSvgKeepsItsAuthoredSizeAndIsNeverRasterisedAboveIt
         EXPECT_EQ(image.AuthoredWidth(), 40) << "scale " << c.scale;
         EXPECT_EQ(image.AuthoredHeight(), 40) << "scale " << c.scale;
         EXPECT_EQ(image.rgba.size(), static_cast<std::size_t>(c.side * c.side * 4));
+    }
+}
+
+TEST(ImageDecoderTest, ScaledArtOpaqueToItsEdgesStaysOpaqueToItsEdges) {
+    // The loading screen's sky is 54x96 drawn over a whole screen: a part-covered
+    // last column became a dark band down the right of a 780 px wide phone.
+    const struct {
+        int width, height;
+        float scale;
+    } cases[] = {{54, 96, 780.0f / 1080}, {1080, 1920, 780.0f / 1080}, {1280, 2400, 0.5f}, {30, 50, 0.7f}};
+    for (const auto& c : cases) {
+        const std::string svg = fmt::format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)"
+            R"(<rect width="{0}" height="{1}" fill="#219ebc"/></svg>)",
+            c.width, c.height);
+        const DecodedImage image = ImageDecoder::DecodeBytes(Bytes(svg), "sky.svg", {.svgScale = c.scale});
+        EXPECT_NEAR(image.width, c.width * c.scale, 0.2 * c.width * c.scale) << c.width << "x" << c.height;
+        int seams = 0;
+        for (int x = 0; x < image.width; ++x)
+            seams += PixelAt(image, x, 0)[3] != 255 || PixelAt(image, x, image.height - 1)[3] != 255;
+        for (int y = 0; y < image.height; ++y)
+            seams += PixelAt(image, 0, y)[3] != 255 || PixelAt(image, image.width - 1, y)[3] != 255;
+        EXPECT_EQ(seams, 0) << c.width << "x" << c.height << " at " << c.scale << " as " << image.width << "x"
+                            << image.height;
     }
 }
 
