@@ -25,8 +25,9 @@ std::shared_ptr<Sprite> HouseAdvertArt::Get(std::string_view picture, Vec2 drawn
     // The picture keeps its aspect inside the box: the tighter axis sets its size.
     const int authoredWidth = image.AuthoredWidth(), authoredHeight = image.AuthoredHeight();
     const float fit = std::min(drawn.x / static_cast<float>(authoredWidth), drawn.y / static_cast<float>(authoredHeight));
-    const int width = std::min(image.width, ImageDecoder::ScaledSide(authoredWidth, fit));
-    const int height = std::min(image.height, ImageDecoder::ScaledSide(authoredHeight, fit));
+    const ImageDecoder::PixelSize scaled = ImageDecoder::ScaledSize(authoredWidth, authoredHeight, fit);
+    const int width = std::min(image.width, scaled.width);
+    const int height = std::min(image.height, scaled.height);
     if (width < image.width || height < image.height) {
         image.rgba = BoxFilterRgba(image.rgba.data(), image.width, image.height,
                                    static_cast<std::size_t>(image.width) * 4, width, height);
