@@ -221,9 +221,14 @@ DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std:
         SDL_FreeSurface(loaded);
         throw ImageError(fmt::format("image {} has no pixels", name));
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) throw ImageError(fmt::format("cannot convert image {}: {}", name, SDL_GetError()));
+    // SVGs (and most PNGs) come as RGBA already: converting them would only
+    // hold a second copy of every pixel while the first is still alive.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) throw ImageError(fmt::format("cannot convert image {}: {}", name, SDL_GetError()));
+    }
 
     DecodedImage image;
     image.rows = options.rows;
