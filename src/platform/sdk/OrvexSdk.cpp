@@ -113,7 +113,10 @@ bool OrvexSdk::ShouldShowRatePrompt(int) {
 
 void OrvexSdk::RevokeConsent() {
     Log::Info("publisher SDK: the player's consent is revoked");
-    // A second revocation waits for the first write here; both are tiny.
+    // A second revocation waits for the first write, so the two never share the
+    // temporary file; both are tiny. (Assigning the new future would only wait
+    // for the old one after the new write had started.)
+    if (consentWrite_.valid()) consentWrite_.wait();
     consentWrite_ = std::async(std::launch::async, [file = dataDir_ / ConsentFile] {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
