@@ -10,6 +10,8 @@
 # (the log's "first frame presented" and first "strokes on" lines), a 30-level autoplay's
 # peak RSS and its resident memory after level 30 minus after level 2, and the erasing
 # frame benchmark. ROUNDS (default 5) rounds; every figure as median, min and max.
+# Each round also runs the drawing floor (bench/drawing_floor: the bare program plus one built shader
+# and one drawn quad), whose peak shows what any drawing program pays on this stack beyond the bare one.
 # Prints figures only: it never passes or fails.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -30,6 +32,8 @@ for ((round = 1; round <= rounds; round++)); do
   RUNS=1 "$floor" > "$work/floor.txt"
   awk '/median wall/ {print $3}' "$work/floor.txt" >> "$work/floor_ms"
   awk '/median peak RSS/ {print $4}' "$work/floor.txt" >> "$work/floor_mib"
+  /usr/bin/time -f '%M' -o "$work/drawing_kb" "$build/bench/rubout_drawing_floor" --headless
+  awk '{printf "%.1f\n", $1 / 1024}' "$work/drawing_kb" >> "$work/drawing_mib"
 
   rm -rf "$work/data"
   game --frames 240 > "$work/start.txt" 2>&1
@@ -57,6 +61,7 @@ echo "bare program whole run:        $(stats "$work/floor_ms") ms, peak RSS $(st
 echo "exec -> first presented frame: $(stats "$work/first_ms") ms = $(ratio "$work/first_ms" "$work/floor_ms") the bare run (budget 1.3x)"
 echo "exec -> level 1 playable:      $(stats "$work/playable_ms") ms = $(ratio "$work/playable_ms" "$work/floor_ms") the bare run (budget 2.5x)"
 echo "peak RSS, $levels-level autoplay:  $(stats "$work/peak_mib") MiB = bare + $(awk -v a="$(median "$work/peak_mib")" -v b="$(median "$work/floor_mib")" 'BEGIN {printf "%.1f", a - b}') MiB (budget +25)"
+echo "  drawing floor's peak RSS:    $(stats "$work/drawing_mib") MiB = bare + $(awk -v a="$(median "$work/drawing_mib")" -v b="$(median "$work/floor_mib")" 'BEGIN {printf "%.1f", a - b}') MiB"
 echo "RSS after level $levels - level 2:  $(stats "$work/growth_mib") MiB (budget 1)"
 echo "erasing frame while rubbing:   $(stats "$work/frame_ms") ms"
 if [[ -n "${BASELINE:-}" ]]; then
