@@ -248,7 +248,7 @@ private:
         logic->camForErasing = erasingCam;
         logic->materialForErasing = MaterialFor("erasing");
         logic->materialForErasing->SetFloat(ErasingLogic::HintAlphaAnimation, 1);
-        logic->materialForCopy = MaterialFor("copy");
+        logic->materialForCopy = MaterialFor("sprite");
         logic->materialForCopy->SetBlendMode(platform::BlendMode::Max);
         logic->defaultSpriteMaterial = MaterialFor("sprite");
         logic->defaultParticlesMaterial = MaterialFor("particles");

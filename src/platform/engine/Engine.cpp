@@ -65,7 +65,7 @@ Engine::Engine(const CommandLine& options, const ContentFolders& content)
         haptics_->RecordTo(std::make_unique<FrameRecorder>(dataDir_ / HapticsLogFile, frame));
     }
     Canvas::SetSafeInsets(static_cast<float>(options_.safeTop), static_cast<float>(options_.safeBottom));
-    canvas_ = std::make_unique<CanvasRenderPass>(display_->GetDevice(), contentRoot_ / "shaders", &text_->Rasterizer());
+    canvas_ = std::make_unique<CanvasRenderPass>(*graphics_, &text_->Rasterizer());
 
     content_ = std::make_unique<ContentCatalogue>(std::vector{contentRoot_}, registry_, shared_);
     RegisterEngineContent(registry_, *content_);

@@ -84,7 +84,7 @@ void Graphics::Blit(const Texture& source, RenderTarget* destination, const Mate
                     std::optional<PixelRect> area) {
     if (!material) {
         if (!copyMaterial_) {
-            copyMaterial_ = std::make_shared<Material>(FindShader("copy"), "Copy");
+            copyMaterial_ = std::make_shared<Material>(FindShader("sprite"), "Copy");
             copyMaterial_->SetBlendMode(BlendMode::None);
         }
         material = copyMaterial_.get();

@@ -3,12 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <exception>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <string>
 
 #include "platform/base/Log.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Shader.h"
 #include "platform/runtime/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasDrawContext.h"
@@ -18,18 +16,6 @@
 namespace platform {
 namespace {
 
-std::string ReadShader(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("canvas shader '" + path.string() + "' cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-ShaderId BuildShader(RenderDevice& device, const std::filesystem::path& folder) {
-    return device.CreateShader("canvas", ReadShader(folder / "sprite.vert"), ReadShader(folder / "sprite.frag"));
-}
-
 TextureId CreateWhite(RenderDevice& device) {
     const std::array<std::uint8_t, 4> white{255, 255, 255, 255};
     return device.CreateTexture({1, 1, TextureFormat::RGBA8, TextureFilter::Point}, white);
@@ -37,21 +23,19 @@ TextureId CreateWhite(RenderDevice& device) {
 
 }  // namespace
 
-CanvasRenderPass::CanvasRenderPass(RenderDevice& device, const std::filesystem::path& shaderFolder,
-                                   TextRasterizer* text)
-    : device_(device),
+CanvasRenderPass::CanvasRenderPass(Graphics& graphics, TextRasterizer* text)
+    : device_(graphics.Device()),
       text_(text),
-      shader_(BuildShader(device, shaderFolder)),
-      white_(CreateWhite(device)),
-      batch_(device, shader_),
-      textures_(device) {
+      shader_(graphics.FindShader("sprite")),
+      white_(CreateWhite(device_)),
+      batch_(device_, shader_->Id()),
+      textures_(device_) {
     // The event system hit-tests before the first frame is drawn.
-    Canvas::SetScreenSize(device.GetFrameSize());
+    Canvas::SetScreenSize(device_.GetFrameSize());
 }
 
 CanvasRenderPass::~CanvasRenderPass() {
     device_.DestroyTexture(white_);
-    device_.DestroyShader(shader_);
 }
 
 void CanvasRenderPass::Render() {

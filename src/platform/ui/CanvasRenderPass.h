@@ -7,18 +7,21 @@
 // canvas groups' alpha; consecutive quads that share a texture go to the
 // device as one batch (so runs of plain images cost one draw).
 // Making the pass also tells the canvases the screen size, so hit testing
-// is right from the first frame. The pass owns its shader (the engine's sprite shader: texture times vertex
-// colour), a white texture for plain quads and the textures of text labels.
+// is right from the first frame. The pass draws with the engine's sprite
+// shader (texture times vertex colour), the very program the scene's sprites
+// use: a second copy of it would cost the driver as much memory as any other
+// program. It owns a white texture for plain quads and the textures of text
+// labels.
 //
-//   CanvasRenderPass canvasPass(device, contentRoot / "shaders", &text.Rasterizer());
+//   CanvasRenderPass canvasPass(graphics, &text.Rasterizer());
 //   ...cameras...
 //   canvasPass.Render();
 //
-// Depends on: render (RenderDevice), text (TextRasterizer), Canvas,
-// CanvasElement, CanvasBatch, CanvasTextureCache.
+// Depends on: render (RenderDevice), graphics (Graphics, Shader), text
+// (TextRasterizer), Canvas, CanvasElement, CanvasBatch, CanvasTextureCache.
 #pragma once
 
-#include <filesystem>
+#include <memory>
 
 #include "platform/render/RenderDevice.h"
 #include "platform/ui/CanvasBatch.h"
@@ -26,14 +29,16 @@
 
 namespace platform {
 
+class Graphics;
+class Shader;
 class TextRasterizer;
 
 class CanvasRenderPass {
 public:
-    // Builds the shader from SHADER_FOLDER/sprite.vert and sprite.frag;
-    // throws std::runtime_error naming a missing file, or ShaderError.
-    // Without TEXT, text labels are not drawn.
-    CanvasRenderPass(RenderDevice& device, const std::filesystem::path& shaderFolder, TextRasterizer* text);
+    // Draws on GRAPHICS's device with its "sprite" shader (which it builds
+    // if nobody has yet: throws as Graphics::FindShader does). Without TEXT,
+    // text labels are not drawn.
+    CanvasRenderPass(Graphics& graphics, TextRasterizer* text);
     ~CanvasRenderPass();
     CanvasRenderPass(const CanvasRenderPass&) = delete;
     CanvasRenderPass& operator=(const CanvasRenderPass&) = delete;
@@ -43,7 +48,7 @@ public:
 private:
     RenderDevice& device_;
     TextRasterizer* text_;
-    ShaderId shader_;
+    std::shared_ptr<Shader> shader_;
     TextureId white_;
     CanvasBatch batch_;
     CanvasTextureCache textures_;

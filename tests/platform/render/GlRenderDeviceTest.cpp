@@ -89,7 +89,7 @@ TEST_F(GlRenderDeviceTest, R8TargetsCopyThroughShadersAndOntoThemselvesLikePrope
     EXPECT_EQ(Red(accumulated), (std::vector<int>{0, 0, 0, 204, 153, 153, 0, 204}));
 
     // The same union by blending: a plain copy with Max, nothing read back.
-    const ShaderId copy = Build("copy", ReadShader("copy.frag"));
+    const ShaderId copy = Build("copy", ReadShader("sprite.frag"));
     const RenderTargetId blended = Device().CreateRenderTarget(r8);
     Fill(blended, sprite, 3, 0, 4, 2, 204 / 255.0f);
     Device().Copy(Device().GetTargetTexture(trail), blended, copy, {}, BlendMode::Max);
@@ -177,7 +177,7 @@ struct AreaCase {
 };
 
 TEST_F(GlRenderDeviceTest, TheWrittenAreaHoldsWhatWasDrawnSinceTheLastWholeClearAndCopiesCanKeepToIt) {
-    Canvas4x2 canvas{Device(), {}, Build("flat", Fragment("o_Color = v_Color;")), {}, Build("copy", ReadShader("copy.frag"))};
+    Canvas4x2 canvas{Device(), {}, Build("flat", Fragment("o_Color = v_Color;")), {}, Build("copy", ReadShader("sprite.frag"))};
     const AreaCase cases[] = {
         {"a new target", [](Canvas4x2&) {}, {}},
         {"a clear", [](Canvas4x2& c) { c.Clear(0.2f); }, {}},

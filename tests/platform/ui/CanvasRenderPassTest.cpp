@@ -24,7 +24,8 @@ class CanvasRenderPassTest : public UiScene {
 protected:
     // Half the reference resolution: canvas units are two screen pixels.
     RecordingDevice device{{540, 960}};
-    CanvasRenderPass pass{device, kShaders, nullptr};
+    Graphics graphics{device, kShaders};
+    CanvasRenderPass pass{graphics, nullptr};
 };
 
 TEST_F(CanvasRenderPassTest, DrawsCanvasesBySortingOrderDepthFirstWithTheGroupsAlpha) {
@@ -72,7 +73,6 @@ TEST_F(CanvasRenderPassTest, AFilledImageShowsOnlyItsLeftPart) {
 }
 
 TEST_F(CanvasRenderPassTest, ASpriteShowsItsPartOfTheTextureAndCanKeepItsAspect) {
-    Graphics graphics(device, kShaders);
     const auto texture = Texture::FromImage({400, 100, std::vector<std::uint8_t>(400 * 100 * 4, 255)});
     Image& image = AddImage(canvas, "Icon", {300, 300}, {400, 400});
     image.GetObject().GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});  // 100..500 on both axes
@@ -106,7 +106,8 @@ TEST(CanvasRenderPassOnTheGpu, AnImageLandsWhereItsRectSaysInItsColour) {
     rect.GetObject().AddComponent<Image>().SetColor({1, 0, 0, 1});
 
     RenderDevice& device = display->GetDevice();
-    CanvasRenderPass pass(device, kShaders, nullptr);
+    Graphics graphics(device, kShaders);
+    CanvasRenderPass pass(graphics, nullptr);
     device.BeginPass({}, {0, 0, 54, 96}, Color::Black());
     pass.Render();
 

@@ -11,6 +11,7 @@
 
 #include "RecordingDevice.h"
 #include "UiScene.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/text/TextSystem.h"
 #include "platform/ui/CanvasRenderPass.h"
 
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextLabelTest, TheCanvasPassUploadsAnUnchangedLabelOnceAndDrawsItAtItsScreenSize) {
     RecordingDevice device{{540, 960}};
-    CanvasRenderPass pass(device, RUBOUT_SOURCE_DIR "/content/shaders", &text.Rasterizer());
+    Graphics graphics(device, RUBOUT_SOURCE_DIR "/content/shaders");
+    CanvasRenderPass pass(graphics, &text.Rasterizer());
     label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     pass.Render();
     pass.Render();
