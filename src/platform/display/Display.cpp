@@ -106,7 +106,7 @@ void Display::CreateWindowAndContext(const DisplayOptions& options) {
     // Headless frames should run as fast as they can; windowed ones follow
     // the screen.
     SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
-    auto device = std::make_unique<GlRenderDevice>(renderSize_);
+    auto device = std::make_unique<GlRenderDevice>(renderSize_, options.programCache);
     glDevice_ = device.get();
     device_ = std::move(device);
 #ifdef __EMSCRIPTEN__

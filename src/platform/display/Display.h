@@ -41,6 +41,9 @@ struct DisplayOptions {
     bool headless = false;
     PixelSize renderSize{540, 960};
     std::string title = "Rubout";
+    // Where the render device keeps its program binaries (see
+    // GlProgramCache); empty: every shader is compiled.
+    std::filesystem::path programCache{};
 };
 
 class DisplayError : public std::runtime_error {

@@ -47,7 +47,7 @@ Engine::Engine(const CommandLine& options, const ContentFolders& content)
                                     Application::WebAddressesFromSettings(contentRoot_ / "config/application.json"));
 
     const PixelSize renderSize{options_.width, options_.height};
-    display_ = Display::Open({options_.headless, renderSize, "Rubout"});
+    display_ = Display::Open({options_.headless, renderSize, "Rubout", dataDir_ / ProgramCacheFolder});
     // The haptics probe starts SDL subsystems of its own: it goes before the
     // audio device, whose probe for speakers then runs on its own thread
     // while the shaders build and the first scene loads.
@@ -139,6 +139,9 @@ void Engine::BuildShadersOnce() {
     if (shadersBuilt_) return;
     graphics_->BuildEveryShader();
     shadersBuilt_ = true;
+    const ShaderBuilds builds = display_->GetDevice().GetShaderBuilds();
+    Log::Info("shaders built: {} compiled, {} loaded from {}", builds.compiled, builds.loaded,
+              (dataDir_ / ProgramCacheFolder).string());
 }
 
 void Engine::RunFrame() {

@@ -105,6 +105,7 @@ private:
 
     static constexpr const char* SoundLogFile = "sound_log.txt";
     static constexpr const char* HapticsLogFile = "haptics_log.txt";
+    static constexpr const char* ProgramCacheFolder = "shader_cache";
 
     CommandLine options_;
     std::filesystem::path contentRoot_;

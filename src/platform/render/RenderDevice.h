@@ -14,7 +14,8 @@
 //   - read-back of target pixels as RGBA8, top row first;
 //   - the frame: a render-size target into which everything is drawn, which
 //     the display presents and screenshots read;
-//   - live resource counts for tests and memory checks.
+//   - live resource counts for tests and memory checks, and how its shaders
+//     were built (compiled, or loaded from kept program binaries).
 // Back ends: render/gl (OpenGL ES 3.0) and render/null (records only).
 // All calls belong on the main thread.
 //
@@ -48,6 +49,13 @@ struct DrawState {
 struct ResourceCounts {
     std::size_t textures = 0, renderTargets = 0, shaders = 0;
     friend bool operator==(const ResourceCounts&, const ResourceCounts&) = default;
+};
+
+// Shaders built since the device was made: compiled from their sources, or
+// loaded from program binaries kept by an earlier run.
+struct ShaderBuilds {
+    std::size_t compiled = 0, loaded = 0;
+    friend bool operator==(const ShaderBuilds&, const ShaderBuilds&) = default;
 };
 
 class RenderDevice {
@@ -106,6 +114,8 @@ public:
     virtual std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) = 0;
 
     virtual ResourceCounts GetLiveCounts() const = 0;
+    // A back end without program binaries counts nothing.
+    virtual ShaderBuilds GetShaderBuilds() const { return {}; }
 
     TextureDesc GetTargetDesc(RenderTargetId target) const;
     PixelSize GetFrameSize() const;

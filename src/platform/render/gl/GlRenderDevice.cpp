@@ -120,7 +120,8 @@ constexpr QuadVertex kFullTarget[4] = {
 
 }  // namespace
 
-GlRenderDevice::GlRenderDevice(PixelSize frameSize) : desktopGl_(IsDesktopGl()) {
+GlRenderDevice::GlRenderDevice(PixelSize frameSize, std::filesystem::path programCache)
+    : programCache_(std::move(programCache)), desktopGl_(IsDesktopGl()) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glDisable(GL_DEPTH_TEST);
@@ -278,7 +279,9 @@ TextureId GlRenderDevice::GetTargetTexture(RenderTargetId target) const {
 
 ShaderId GlRenderDevice::CreateShader(std::string_view name, std::string_view vertexSource,
                                       std::string_view fragmentSource) {
-    const ShaderId id = shaders_.Add(GlShaderProgram(name, vertexSource, fragmentSource, desktopGl_));
+    GlShaderProgram program(name, vertexSource, fragmentSource, desktopGl_, &programCache_);
+    ++(program.FromCache() ? builds_.loaded : builds_.compiled);
+    const ShaderId id = shaders_.Add(std::move(program));
     ++counts_.shaders;
     return id;
 }

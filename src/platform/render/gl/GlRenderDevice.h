@@ -16,14 +16,18 @@
 // layers, when a pass draws them exactly as the frame before did (the same
 // quads, shaders, uniforms and texture contents), come from a picture of
 // them kept from then instead of being drawn again.
+// Given a folder, it keeps the binaries of the programs it links there and
+// loads them instead of compiling the next time (GlProgramCache).
 // Needs a current GL context on the calling thread for its whole life.
 // Every GL call of the engine lives in this folder.
 #pragma once
 
 #include "platform/render/RenderDevice.h"
 #include "platform/render/ResourceTable.h"
+#include "platform/render/gl/GlProgramCache.h"
 #include "platform/render/gl/GlShaderProgram.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,7 +36,8 @@ namespace platform {
 
 class GlRenderDevice final : public RenderDevice {
 public:
-    explicit GlRenderDevice(PixelSize frameSize);
+    // PROGRAM_CACHE: where program binaries are kept; empty: none are.
+    explicit GlRenderDevice(PixelSize frameSize, std::filesystem::path programCache = {});
     ~GlRenderDevice() override;
     GlRenderDevice(const GlRenderDevice&) = delete;
     GlRenderDevice& operator=(const GlRenderDevice&) = delete;
@@ -61,6 +66,7 @@ public:
     std::vector<std::uint8_t> ReadPixels(RenderTargetId target, PixelRect rect) override;
 
     ResourceCounts GetLiveCounts() const override { return counts_; }
+    ShaderBuilds GetShaderBuilds() const override { return builds_; }
 
     // Scales the frame onto the window's framebuffer of DRAWABLE pixels.
     void PresentFrame(PixelSize drawable);
@@ -164,6 +170,8 @@ private:
     ResourceTable<ShaderId, GlShaderProgram> shaders_{"shader"};
     std::map<std::tuple<int, int, TextureFormat>, Scratch> scratch_;
     ResourceCounts counts_;
+    GlProgramCache programCache_;
+    ShaderBuilds builds_;
     RenderTargetId frame_;
     std::optional<Pass> pass_;
     KeptLayers layers_;

@@ -3,6 +3,7 @@
 #include "platform/render/ShaderError.h"
 
 #include "platform/render/gl/GlApi.h"
+#include "platform/render/gl/GlProgramCache.h"
 #include <utility>
 
 namespace platform {
@@ -30,8 +31,7 @@ std::string InfoLog(GLuint object, GetIv getIv, GetLog getLog) {
     return log;
 }
 
-GLuint Compile(std::string_view name, GLenum stage, std::string_view source, bool desktopGl) {
-    const std::string text = ForContext(source, desktopGl);
+GLuint Compile(std::string_view name, GLenum stage, const std::string& text) {
     const char* data = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &data, nullptr);
@@ -49,16 +49,36 @@ GLuint Compile(std::string_view name, GLenum stage, std::string_view source, boo
 }  // namespace
 
 GlShaderProgram::GlShaderProgram(std::string_view name, std::string_view vertexSource,
-                                 std::string_view fragmentSource, bool desktopGl) {
-    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource, desktopGl);
+                                 std::string_view fragmentSource, bool desktopGl, GlProgramCache* cache) {
+    const std::string vertexText = ForContext(vertexSource, desktopGl);
+    const std::string fragmentText = ForContext(fragmentSource, desktopGl);
+    if (cache && cache->Enabled()) program_ = cache->Load(name, vertexText, fragmentText);
+    fromCache_ = program_ != 0;
+    if (!fromCache_) {
+        Link(name, vertexText, fragmentText, cache && cache->Enabled());
+        if (cache) cache->Store(name, vertexText, fragmentText, program_);
+    }
+    ListUniforms();
+    mayDiscard_ = fragmentSource.find("discard") != std::string_view::npos;
+}
+
+void GlShaderProgram::Link(std::string_view name, const std::string& vertexText, const std::string& fragmentText,
+                           bool retrievable) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexText);
     GLuint fragment = 0;
     try {
-        fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentSource, desktopGl);
+        fragment = Compile(name, GL_FRAGMENT_SHADER, fragmentText);
     } catch (...) {
         glDeleteShader(vertex);
         throw;
     }
     program_ = glCreateProgram();
+    // Without the hint a driver may keep nothing to hand back.
+#ifndef __EMSCRIPTEN__
+    if (retrievable) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#else
+    (void)retrievable;  // WebGL 2 has no program binaries
+#endif
     glAttachShader(program_, vertex);
     glAttachShader(program_, fragment);
     glLinkProgram(program_);
@@ -70,16 +90,16 @@ GlShaderProgram::GlShaderProgram(std::string_view name, std::string_view vertexS
     if (ok != GL_TRUE) {
         std::string log = InfoLog(program_, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(program_);
+        program_ = 0;
         throw ShaderError(std::string(name), "link", std::move(log));
     }
-    ListUniforms();
-    mayDiscard_ = fragmentSource.find("discard") != std::string_view::npos;
 }
 
 GlShaderProgram::GlShaderProgram(GlShaderProgram&& other) noexcept
     : program_(std::exchange(other.program_, 0)),
       uniforms_(std::move(other.uniforms_)),
-      mayDiscard_(other.mayDiscard_) {}
+      mayDiscard_(other.mayDiscard_),
+      fromCache_(other.fromCache_) {}
 
 GlShaderProgram::~GlShaderProgram() {
     if (program_) glDeleteProgram(program_);
