@@ -13,6 +13,7 @@
 namespace platform {
 namespace {
 
+#ifndef __EMSCRIPTEN__
 // A file starts with this header, the driver's binary after it.
 struct Header {
     char magic[8];
@@ -23,6 +24,7 @@ struct Header {
 };
 static_assert(sizeof(Header) == 32, "the header is written as it lies in memory");
 constexpr char kMagic[8] = {'R', 'U', 'B', 'P', 'R', 'O', 'G', '1'};
+#endif
 
 // FNV-1a: a cache key and a corruption check, nothing an attacker could
 // exploit (a forged file can only be a binary the driver checks again).
