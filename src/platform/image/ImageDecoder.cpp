@@ -204,6 +204,23 @@ ImageDecoder::PixelSize ImageDecoder::ScaledSize(int authoredWidth, int authored
     return {side(authoredWidth), side(authoredHeight)};
 }
 
+ImageDecoder::PixelSize ImageDecoder::AuthoredSize(std::span<const std::uint8_t> bytes, std::string_view name) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    std::optional<DeclaredSize> size;
+    if (IsPng(text)) {
+        size = PngSize(text);
+        if (!size) throw ImageError(fmt::format("cannot decode image {}: the PNG has no header", name));
+    } else if (const auto root = SvgRootTag(text)) {
+        size = SvgSize(*root);
+        if (!size)
+            throw ImageError(fmt::format("cannot decode image {}: the SVG gives no width and height in pixels", name));
+    } else {
+        throw ImageError(fmt::format("cannot decode image {}: neither PNG nor SVG", name));
+    }
+    CheckSize(*size, name);
+    return {static_cast<int>(std::ceil(size->width)), static_cast<int>(std::ceil(size->height))};
+}
+
 DecodedImage ImageDecoder::DecodeFile(const std::filesystem::path& path, const DecodeOptions& options) {
     const FileRead read = ReadRegularFile(path);
     if (!read.Ok()) throw ImageError(fmt::format("image {} {}", path.string(), read.error));

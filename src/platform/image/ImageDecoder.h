@@ -99,6 +99,10 @@ public:
     // the share moves to the nearest one at which both sides are whole, when
     // that is within a fifth of SCALE; otherwise each side is rounded.
     static PixelSize ScaledSize(int authoredWidth, int authoredHeight, float scale);
+    // The size a PNG or SVG is authored at, read from its header alone (no
+    // pixel is decoded), checked as a decode checks it: the size DecodedImage's
+    // AuthoredWidth and AuthoredHeight give once it is decoded. Throws ImageError.
+    static PixelSize AuthoredSize(std::span<const std::uint8_t> bytes, std::string_view name);
 };
 
 }  // namespace platform
