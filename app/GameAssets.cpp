@@ -13,6 +13,7 @@
 #include "platform/base/Log.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/TextSystem.h"
+#include "platform/ui_content/InterfaceArt.h"
 #include "services/OrvexApp.h"
 #include "services/ServicesComponents.h"
 #include "ui/DebugComponents.h"
@@ -82,6 +83,14 @@ void GameAssets::Wire(platform::Engine& engine) {
     platform::ContentCatalogue& content = engine.GetContent();
     content.SetArtScaleRule([](int width, int) { return ScreenBand::ArtScale(width); });
     content.SetArtScale(ScreenBand::ArtScale(engine.GetGraphics().FrameSize().width));
+    // Interface art that is off screen (pop-ups, a menu at rest, the loading
+    // screen once gone) holds no device memory; debug-only objects never show
+    // without --debug, so their art is never decoded.
+    std::set<std::string> neverShown;
+    if (!engine.Options().debug) neverShown.insert(DebugOnlyTypeName);
+    content.SetArtKeeping([neverShown](const nlohmann::json& document, platform::ArtKeepings& keepings) {
+        platform::KeepInterfaceArt(document, neverShown, keepings);
+    });
     // The device language's texts, a small table read once before the first frame.
     localizedTexts_ = std::make_unique<platform::LocalizedTexts>(
         platform::LocalizedTexts::Load(engine.ContentRoot(), engine.GetApplication().SystemLanguage()));

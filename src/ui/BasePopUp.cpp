@@ -1,5 +1,8 @@
 #include "ui/BasePopUp.h"
 
+#include "platform/runtime/SceneObject.h"
+#include "platform/ui/Image.h"
+
 namespace rubout {
 namespace {
 
@@ -10,6 +13,8 @@ constexpr float kHideStep = 0.1f;
 
 platform::FrameRoutine BasePopUp::PopUpAnimCoroutine(bool show, std::function<void()> callback) {
     if (show) {
+        // Its art decodes side by side now; the first faded-in frame waits for what is not done.
+        platform::PrefetchArt(GetObject());
         _canvasGroup->SetBlocksRaycasts(true);
         while (_canvasGroup->Alpha() < 1) {
             _canvasGroup->SetAlpha(_canvasGroup->Alpha() + kShowStep);

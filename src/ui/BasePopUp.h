@@ -6,7 +6,8 @@
 // blocks the pointer from its first frame and fades in by 0.05 alpha per
 // frame (twenty frames from 0), then becomes interactable; a hiding one stops
 // blocking and accepting the pointer at once and fades out by 0.1 per frame.
-// Either way the callback runs one frame after the fade ends.
+// Either way the callback runs one frame after the fade ends. Showing asks
+// for the pop-up's art ahead, which may wait until its first draw.
 //
 // Subclasses read `_canvasGroup` from content with ReadBasePopUp
 // (GameUiComponents.h).

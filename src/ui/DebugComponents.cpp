@@ -10,8 +10,8 @@
 namespace rubout {
 
 void RegisterDebugComponents(platform::ComponentRegistry& registry, bool debugRun) {
-    registry.Register<DebugOnly>("DebugOnly", [debugRun](DebugOnly& marker, const nlohmann::json&,
-                                                         platform::ContentReader&) {
+    registry.Register<DebugOnly>(DebugOnlyTypeName, [debugRun](DebugOnly& marker, const nlohmann::json&,
+                                                          platform::ContentReader&) {
         if (!debugRun) marker.GetObject().SetActive(false);
     });
     registry.Register<DebugController>(

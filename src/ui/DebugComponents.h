@@ -15,6 +15,9 @@
 
 namespace rubout {
 
+// The content type name of the debug-only marker.
+inline constexpr const char* DebugOnlyTypeName = "DebugOnly";
+
 void RegisterDebugComponents(platform::ComponentRegistry& registry, bool debugRun);
 
 }  // namespace rubout

@@ -22,7 +22,7 @@ constexpr std::size_t MaxContentFileBytes = 64u << 20;
 }  // namespace
 
 AssetData AssetData::Read(std::string path, const std::filesystem::path& file, const FileDecoders& decoders,
-                          const DecodeOptions& image) {
+                          const DecodeOptions& image, ArtKeeping keeping) {
     // On the worker a pipe may be waited for: no frame waits with it.
     const FileRead read = ReadRegularFile(file, {.maxBytes = MaxContentFileBytes, .waitForPipes = true});
     if (!read.Ok()) throw ContentError(fmt::format("{}: the file {}", path, read.error));
@@ -37,8 +37,12 @@ AssetData AssetData::Read(std::string path, const std::filesystem::path& file, c
         if (!parsed.Ok()) throw ContentError(fmt::format("{}: broken JSON: the file {}", path, parsed.error));
         data.content_ = std::move(parsed.document);
     } else if (extension == ".png" || extension == ".svg") {
+        data.keeping_ = keeping;
         try {
-            data.content_ = ImageDecoder::DecodeBytes(bytes, path, image);
+            if (keeping == ArtKeeping::WhenDrawn)
+                data.content_ = ImageDecoder::AuthoredSize(bytes, path);
+            else
+                data.content_ = ImageDecoder::DecodeBytes(bytes, path, image);
         } catch (const ImageError& e) {
             throw ContentError(e.what());
         }
@@ -72,6 +76,11 @@ DecodedImage AssetData::TakeImage() {
     imageTaken_ = true;
     content_ = std::vector<std::uint8_t>{};
     return image;
+}
+
+ImageDecoder::PixelSize AssetData::UndecodedImageSize() const {
+    if (const auto* size = std::get_if<ImageDecoder::PixelSize>(&content_)) return *size;
+    throw ContentError(path_ + " is not an image waiting to be decoded");
 }
 
 const std::vector<std::uint8_t>& AssetData::Bytes() const {

@@ -23,7 +23,9 @@ ContentCatalogue::ContentCatalogue(std::vector<std::filesystem::path> roots, con
     });
 }
 
-ContentCatalogue::~ContentCatalogue() = default;
+ContentCatalogue::~ContentCatalogue() {
+    for (const auto& hook : closeHooks_) hook();
+}
 
 void ContentCatalogue::Initialize() {
     if (initializeStarted_) return;
@@ -85,6 +87,7 @@ std::shared_ptr<LoadJob> ContentCatalogue::StartJob(const std::string& path) {
 }
 
 void ContentCatalogue::Pump() {
+    for (const auto& hook : pumpHooks_) hook();
     bool completed = false;
     for (auto it = jobs_.begin(); it != jobs_.end();) {
         if (!it->second->filesRead) {

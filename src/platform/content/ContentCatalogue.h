@@ -103,6 +103,17 @@ public:
         art_.probePixels = std::move(pixels);
     }
 
+    // What becomes of the art each JSON file of a load names (ArtKeeping):
+    // by default every file is decoded with its template and kept while the
+    // template lives. Set it before the first load, like the decoders.
+    void SetArtKeeping(decltype(ArtDecoding::keepArt) keepArt) { art_.keepArt = std::move(keepArt); }
+    // For a module's own background work (on-demand art decodes): JOB runs
+    // on a worker; HOOK runs at the start of every Pump; CLOSE runs when the
+    // catalogue goes, before its workers do (work posted later is lost).
+    void PostBackgroundWork(std::function<void()> job) { workers_.Post(std::move(job)); }
+    void OnPump(std::function<void()> hook) { pumpHooks_.push_back(std::move(hook)); }
+    void OnClose(std::function<void()> hook) { closeHooks_.push_back(std::move(hook)); }
+
     // Starts indexing the content roots; calling it again does nothing.
     void Initialize();
     float InitializationProgress() const { return initProgress_; }
@@ -148,6 +159,7 @@ private:
     ArtDecoding art_;
     std::function<float(int, int)> artScaleRule_;
     std::vector<std::function<void(float)>> rescaleHooks_;
+    std::vector<std::function<void()>> pumpHooks_, closeHooks_;
     AssetCache cache_;
     ContentIndex index_;  // written once by the worker, before initialized_
     std::atomic<float> initProgress_{0};

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -31,14 +32,19 @@ void LoadBatch::ReadOne(const std::shared_ptr<const Reading>& reading, const std
     std::string failure;
     bool fatal = false;
     DecodeOptions image{.svgScale = art_.svgScale, .rows = RowOrder::BottomFirst};
+    ArtKeeping keeping = ArtKeeping::Always;
     {
-        // Art is posted only after the JSON file naming it is in probed_.
+        // Art is posted only after the JSON file naming it is in probed_ and keepings_.
         std::lock_guard lock(mutex_);
-        if (probed_.contains(path)) image.probe = art_.probePixels;
+        if (probed_.contains(path)) {
+            image.probe = art_.probePixels;
+        } else if (const auto keep = keepings_.find(path); keep != keepings_.end()) {
+            keeping = keep->second;
+        }
     }
     if (!reading->cancelled) {
         try {
-            data = AssetData::Read(path, *reading->index.Find(path), reading->decoders, image);
+            data = AssetData::Read(path, *reading->index.Find(path), reading->decoders, image, keeping);
         } catch (const ContentError& e) {
             failure = e.what();
             fatal = path == path_;
@@ -48,14 +54,20 @@ void LoadBatch::ReadOne(const std::shared_ptr<const Reading>& reading, const std
         }
     }
     std::vector<std::string> strings, probed;
+    ArtKeepings keepings;
     if (data) data->CollectStrings(strings);
     if (data && data->IsJson() && art_.findProbedArt) art_.findProbedArt(data->Json(), probed);
+    if (data && data->IsJson() && art_.keepArt) art_.keepArt(data->Json(), keepings);
 
     std::vector<std::string> found;
     bool last = false;
     {
         std::lock_guard lock(mutex_);
         probed_.insert(probed.begin(), probed.end());
+        for (const auto& [art, keep] : keepings) {
+            const auto [known, added] = keepings_.emplace(art, keep);
+            if (!added) known->second = std::max(known->second, keep);
+        }
         for (std::string& mentioned : strings)
             if (reading->index.Find(mentioned) && seen_.insert(mentioned).second) found.push_back(std::move(mentioned));
         filesPending_ += found.size();

@@ -7,7 +7,11 @@
 // (AssetReference addresses, written without ".json") are not paths of files,
 // so they are left for later. Each file is a job of its own, so a stage's art
 // decodes on every worker at once; what the batch holds at the end does not
-// depend on the order the jobs ran in.
+// depend on the order the jobs ran in. Art is posted after the JSON file that
+// names it, so the art's keeping rule (ArtDecoding::keepArt) has said by
+// then whether it is decoded or only measured until its first draw (when
+// two files disagree, the one read first may decide; either way the art is
+// there when drawn).
 //
 // Main half (Provide): makes the asset a reader asks for from the file read
 // for it, through the type's loader, sharing any copy still alive in the
@@ -84,6 +88,7 @@ private:
     std::mutex mutex_;
     std::set<std::string> seen_;
     std::set<std::string> probed_;  // art whose alpha a JSON file read so far wants probed
+    ArtKeepings keepings_;          // what the JSON files read so far want done with their art
     std::size_t filesDone_ = 0;
     std::size_t filesPending_ = 0;
     std::set<AssetKey> making_;

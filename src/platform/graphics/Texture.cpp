@@ -1,7 +1,9 @@
 #include "platform/graphics/Texture.h"
 
+#include "platform/base/Log.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/RenderTarget.h"
+#include "platform/graphics/TextureSupply.h"
 
 #include <stdexcept>
 
@@ -17,7 +19,54 @@ Texture::Texture(TextureId id, TextureDesc desc, std::string name, bool ownsDevi
       authoredHeight_(desc.height) {}
 
 Texture::~Texture() {
-    if (ownsDeviceTexture_ && DeviceStillOurs()) Graphics::Get().Device().DestroyTexture(id_);
+    if (supply_) supply_->Forget(*this);
+    if (ownsDeviceTexture_ && id_ && DeviceStillOurs()) Graphics::Get().Device().DestroyTexture(id_);
+}
+
+std::shared_ptr<Texture> Texture::OnDemand(ImageDecoder::PixelSize authored, ImageDecoder::PixelSize pixels,
+                                           std::string name, std::filesystem::path sourceFile,
+                                           std::shared_ptr<TextureSupply> supply) {
+    const TextureDesc desc{pixels.width, pixels.height, TextureFormat::RGBA8, TextureFilter::Linear};
+    std::shared_ptr<Texture> texture(new Texture(TextureId{}, desc, std::move(name), true));
+    texture->authoredWidth_ = authored.width;
+    texture->authoredHeight_ = authored.height;
+    texture->sourceFile_ = std::move(sourceFile);
+    texture->supply_ = std::move(supply);
+    return texture;
+}
+
+TextureId Texture::Id() const {
+    used_ = true;
+    if (!id_ && supply_) Upload();
+    return id_;
+}
+
+void Texture::Upload() const {
+    if (!DeviceStillOurs()) return;
+    DecodedImage image;
+    try {
+        image = supply_->Pixels(*this);
+        if (image.AuthoredWidth() != authoredWidth_ || image.AuthoredHeight() != authoredHeight_)
+            throw std::invalid_argument("the file now holds art of another size");
+    } catch (const std::exception& e) {
+        // Drawn as nothing rather than as whatever texture 0 is.
+        Log::Error("{} draws as nothing: {}", name_, e.what());
+        image = DecodedImage{.width = 1, .height = 1, .rgba = {0, 0, 0, 0}};
+    }
+    desc_.width = image.width;
+    desc_.height = image.height;
+    opaque_ = image.opaque;
+    id_ = Graphics::Get().Device().CreateTexture(desc_, image.rgba, image.rows);
+}
+
+void Texture::Prefetch() const {
+    if (!id_ && supply_) supply_->Prefetch(*this);
+}
+
+void Texture::Evict() {
+    if (!supply_ || !id_) return;
+    if (DeviceStillOurs()) Graphics::Get().Device().DestroyTexture(id_);
+    id_ = {};
 }
 
 bool Texture::DeviceStillOurs() const { return Graphics::Exists() && Graphics::Get().Serial() == graphicsSerial_; }
@@ -49,7 +98,7 @@ void Texture::Replace(const DecodedImage& image) {
     RenderDevice& device = Graphics::Get().Device();
     const TextureDesc desc{image.width, image.height, desc_.format, desc_.filter};
     const TextureId id = device.CreateTexture(desc, image.rgba, image.rows);
-    device.DestroyTexture(id_);
+    if (id_) device.DestroyTexture(id_);
     id_ = id;
     desc_ = desc;
 }

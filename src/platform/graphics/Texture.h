@@ -10,7 +10,13 @@
 // Width and Height are the device texture's pixels, AuthoredWidth and
 // AuthoredHeight the pixels sprites are laid out in, so a sprite keeps its
 // world size and its texture coordinates whatever the art was decoded at.
-// Depends on Graphics (for the device) and image/ImageDecoder.h.
+//
+// Art that is rarely on screen is on demand (OnDemand, or SetSupply on a
+// texture made from art): it may be on the device or not, and Id() puts it
+// there, taking the pixels from its TextureSupply, so whoever draws it never
+// draws a texture without its art. Evict lets the pixels go again; the
+// supply asks UsedSinceLastAsked to learn which are still drawn.
+// Depends on Graphics (for the device), TextureSupply and image/ImageDecoder.h.
 #pragma once
 
 #include "platform/image/ImageDecoder.h"
@@ -21,11 +27,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
 
 class RenderTarget;
+class TextureSupply;
 
 class Texture {
 public:
@@ -33,6 +41,11 @@ public:
     // read the art again at another size.
     static std::shared_ptr<Texture> FromImage(const DecodedImage& image, TextureFilter filter = TextureFilter::Linear,
                                               std::string name = {}, std::filesystem::path sourceFile = {});
+    // Art of AUTHORED size, not on the device until first drawn; SUPPLY
+    // decodes SOURCE_FILE for it at the PIXELS size.
+    static std::shared_ptr<Texture> OnDemand(ImageDecoder::PixelSize authored, ImageDecoder::PixelSize pixels,
+                                             std::string name, std::filesystem::path sourceFile,
+                                             std::shared_ptr<TextureSupply> supply);
     // A texture the game fills itself (PIXELS as the device takes them, top
     // row first; empty starts zeroed) and may rewrite with Update.
     static std::shared_ptr<Texture> Create(const TextureDesc& desc, std::span<const std::uint8_t> pixels,
@@ -49,7 +62,19 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    TextureId Id() const { return id_; }
+    // The device texture; an on-demand texture that is not on the device is
+    // put there first (so this may wait for a decode).
+    TextureId Id() const;
+    // On demand: SUPPLY gives the pixels again once they are evicted.
+    void SetSupply(std::shared_ptr<TextureSupply> supply) { supply_ = std::move(supply); }
+    bool IsOnDemand() const { return supply_ != nullptr; }
+    bool IsOnDevice() const { return static_cast<bool>(id_); }
+    // Asks the supply for the pixels ahead of the first draw (nothing when on the device).
+    void Prefetch() const;
+    // An on-demand texture's device copy goes; the next Id() brings it back.
+    void Evict();
+    // Whether Id() was asked for since the last call.
+    bool UsedSinceLastAsked() const { return std::exchange(used_, false); }
     int Width() const { return desc_.width; }
     int Height() const { return desc_.height; }
     PixelSize Size() const { return {desc_.width, desc_.height}; }
@@ -75,13 +100,18 @@ protected:
     bool DeviceStillOurs() const;
 
 private:
-    TextureId id_;
-    TextureDesc desc_;
+    // Puts an evicted or never-decoded on-demand texture on the device.
+    void Upload() const;
+
+    mutable TextureId id_;
+    mutable TextureDesc desc_;
+    mutable bool used_ = false;
+    std::shared_ptr<TextureSupply> supply_;
     std::string name_;
     bool ownsDeviceTexture_;
     std::uint64_t graphicsSerial_;
     std::vector<std::uint8_t> pixels_;  // RGBA8, top row first; readable textures only
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
     int authoredWidth_, authoredHeight_;
     AlphaProbe probe_;
     std::filesystem::path sourceFile_;

@@ -26,6 +26,11 @@ Rect Image::FitSprite(Rect area, Vec2 pivot) const {
     return area;
 }
 
+void PrefetchArt(const SceneObject& root) {
+    for (const Image* image : root.GetComponentsInChildren<Image>(true))
+        if (image->GetSprite() && image->GetSprite()->GetTexture()) image->GetSprite()->GetTexture()->Prefetch();
+}
+
 void Image::Draw(CanvasDrawContext& context, const CanvasElement& element) {
     const Color color = DrawColor(element.alpha);
     if (color.a <= 0) return;

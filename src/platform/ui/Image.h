@@ -6,6 +6,9 @@
 // image (horizontal fill from the left, the only fill the game needs), and
 // PreserveAspect, which fits the sprite into the rect without stretching,
 // placing the slack by the pivot. Drawn stretched over its rect otherwise.
+// Its sprite's texture may be on-demand interface art: drawing puts it on
+// the device, and PrefetchArt asks for a whole pop-up's art ahead, so that
+// it decodes on the workers side by side rather than one image at a time.
 //
 // Depends on: Graphic, CanvasDrawContext, graphics (Sprite, Texture).
 #pragma once
@@ -16,6 +19,7 @@
 
 namespace platform {
 
+class SceneObject;
 class Sprite;
 
 class Image : public Graphic {
@@ -44,5 +48,9 @@ private:
     float fillAmount_ = 1;
     bool preserveAspect_ = false;
 };
+
+// Starts decoding the art of every Image under ROOT (ROOT's own included,
+// inactive ones too) that is not on the device, for a pop-up about to show.
+void PrefetchArt(const SceneObject& root);
 
 }  // namespace platform
