@@ -111,7 +111,6 @@ private:
         logic.materialForCopy = MaterialFor("accumulate");
         logic.defaultSpriteMaterial = MaterialFor("sprite");
         logic.defaultParticlesMaterial = MaterialFor("particles");
-        logic.blackMaterial = MaterialFor("black");
         logic.particleForErasingTransform = trail;
         logic.particleForErasing = particles;
         logic.pointerTransform = icon;

@@ -10,6 +10,9 @@
 # (the log's "first frame presented" and first "strokes on" lines), a 30-level autoplay's
 # peak RSS and its resident memory after level 30 minus after level 2, and the erasing
 # frame benchmark. ROUNDS (default 5) rounds; every figure as median, min and max.
+# Start-up and the autoplay are measured cold (a fresh DATA_DIR: every shader compiled)
+# and warm (again on the first run's DATA_DIR/shader_cache, as every later start finds
+# it; the rest of the folder is cleared, so the warm run plays the same levels).
 # Each round also runs the drawing floor (bench/drawing_floor: the bare program plus one built shader
 # and one drawn quad), whose peak shows what any drawing program pays on this stack beyond the bare one.
 # Prints figures only: it never passes or fails.
@@ -23,6 +26,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 game() { "$build/rubout" --headless --fixed-step --data-dir "$work/data" "$@"; }
+# All of the data folder but the program binaries goes: progress, prompts already shown.
+keep_shader_cache() { find "$work/data" -mindepth 1 -maxdepth 1 ! -name shader_cache -exec rm -rf {} +; }
 frame_ms() {  # a whole headless erasing frame while a finger rubs, real time
   "$1/bench/rubout_bench" --benchmark_filter='^ErasingScreenFrame$' --benchmark_min_time=1 2>/dev/null |
     awk '$1 == "ErasingScreenFrame" {print $2}'
@@ -36,16 +41,22 @@ for ((round = 1; round <= rounds; round++)); do
   awk '{printf "%.1f\n", $1 / 1024}' "$work/drawing_kb" >> "$work/drawing_mib"
 
   rm -rf "$work/data"
-  game --frames 240 > "$work/start.txt" 2>&1
-  sed -n 's/.*first frame presented \([0-9.]*\) ms.*/\1/p' "$work/start.txt" | head -1 >> "$work/first_ms"
-  sed -n 's/.*strokes on \([0-9.]*\) ms.*/\1/p' "$work/start.txt" | head -1 >> "$work/playable_ms"
+  for start in cold warm; do
+    game --frames 240 > "$work/start.txt" 2>&1
+    sed -n 's/.*first frame presented \([0-9.]*\) ms.*/\1/p' "$work/start.txt" | head -1 >> "$work/first_ms_$start"
+    sed -n 's/.*strokes on \([0-9.]*\) ms.*/\1/p' "$work/start.txt" | head -1 >> "$work/playable_ms_$start"
+    keep_shader_cache
+  done
 
   rm -rf "$work/data"
-  /usr/bin/time -f '%M' -o "$work/peak_kb" "$build/rubout" --headless --fixed-step --data-dir "$work/data" \
-    --autoplay --levels "$levels" > "$work/autoplay.txt" 2>&1
-  awk '{printf "%.1f\n", $1 / 1024}' "$work/peak_kb" >> "$work/peak_mib"
-  sed -n 's/.*strokes on .*, \([0-9.]*\) MiB resident.*/\1/p' "$work/autoplay.txt" > "$work/resident"
-  awk -v last="$levels" 'NR == 2 {two = $1} NR == last {print $1 - two}' "$work/resident" >> "$work/growth_mib"
+  for start in cold warm; do
+    /usr/bin/time -f '%M' -o "$work/peak_kb" "$build/rubout" --headless --fixed-step --data-dir "$work/data" \
+      --autoplay --levels "$levels" > "$work/autoplay.txt" 2>&1
+    awk '{printf "%.1f\n", $1 / 1024}' "$work/peak_kb" >> "$work/peak_mib_$start"
+    sed -n 's/.*strokes on .*, \([0-9.]*\) MiB resident.*/\1/p' "$work/autoplay.txt" > "$work/resident"
+    awk -v last="$levels" 'NR == 2 {two = $1} NR == last {print $1 - two}' "$work/resident" >> "$work/growth_mib_$start"
+    keep_shader_cache
+  done
 
   frame_ms "$build" >> "$work/frame_ms"
   [[ -n "${BASELINE:-}" ]] && frame_ms "$BASELINE" >> "$work/baseline_frame_ms"
@@ -55,14 +66,19 @@ done
 stats() { sort -g "$1" | awk '{v[NR] = $1} END {printf "%.1f (%.1f-%.1f)", v[int((NR + 1) / 2)], v[1], v[NR]}'; }
 median() { sort -g "$1" | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {printf "%.2fx", a / b}'; }
+above() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {printf "%.1f", a - b}'; }
 
 echo "median (min-max) of $rounds rounds, headless 540x960"
 echo "bare program whole run:        $(stats "$work/floor_ms") ms, peak RSS $(stats "$work/floor_mib") MiB"
-echo "exec -> first presented frame: $(stats "$work/first_ms") ms = $(ratio "$work/first_ms" "$work/floor_ms") the bare run (budget 1.3x)"
-echo "exec -> level 1 playable:      $(stats "$work/playable_ms") ms = $(ratio "$work/playable_ms" "$work/floor_ms") the bare run (budget 2.5x)"
-echo "peak RSS, $levels-level autoplay:  $(stats "$work/peak_mib") MiB = bare + $(awk -v a="$(median "$work/peak_mib")" -v b="$(median "$work/floor_mib")" 'BEGIN {printf "%.1f", a - b}') MiB (budget +25)"
-echo "  drawing floor's peak RSS:    $(stats "$work/drawing_mib") MiB = bare + $(awk -v a="$(median "$work/drawing_mib")" -v b="$(median "$work/floor_mib")" 'BEGIN {printf "%.1f", a - b}') MiB"
-echo "RSS after level $levels - level 2:  $(stats "$work/growth_mib") MiB (budget 1)"
+echo "drawing floor's peak RSS:      $(stats "$work/drawing_mib") MiB = bare + $(above "$work/drawing_mib" "$work/floor_mib") MiB"
+for start in cold warm; do
+  if [[ $start == cold ]]; then echo "cold start (a fresh data folder, every shader compiled):"
+  else echo "warm start (the program binaries of the run before):"; fi
+  echo "  exec -> first presented frame: $(stats "$work/first_ms_$start") ms = $(ratio "$work/first_ms_$start" "$work/floor_ms") the bare run (budget 1.3x)"
+  echo "  exec -> level 1 playable:      $(stats "$work/playable_ms_$start") ms = $(ratio "$work/playable_ms_$start" "$work/floor_ms") the bare run (budget 2.5x)"
+  echo "  peak RSS, $levels-level autoplay:  $(stats "$work/peak_mib_$start") MiB = bare + $(above "$work/peak_mib_$start" "$work/floor_mib") MiB (budget +25)"
+  echo "  RSS after level $levels - level 2:  $(stats "$work/growth_mib_$start") MiB (budget 1)"
+done
 echo "erasing frame while rubbing:   $(stats "$work/frame_ms") ms"
 if [[ -n "${BASELINE:-}" ]]; then
   echo "  baseline build's frame:      $(stats "$work/baseline_frame_ms") ms = $(ratio "$work/frame_ms" "$work/baseline_frame_ms") (budget 0.6x)"

@@ -44,7 +44,6 @@ void ReadErasingLogic(ErasingLogic& logic, const Json& fields, platform::Content
     logic.materialForCopy = in.Asset<platform::Material>(fields, "materialForCopy");
     logic.defaultSpriteMaterial = in.Asset<platform::Material>(fields, "defaultSpriteMaterial");
     logic.defaultParticlesMaterial = in.Asset<platform::Material>(fields, "defaultParticlesMaterial");
-    logic.blackMaterial = in.Asset<platform::Material>(fields, "blackMaterial");
     in.ObjectRef(fields, "particleForErasingTransform", logic.particleForErasingTransform);
     in.ObjectRef(fields, "particleForErasing", logic.particleForErasing);
     in.ObjectRef(fields, "winParticles", logic.winParticles);

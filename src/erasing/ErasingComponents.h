@@ -11,7 +11,7 @@
 //    "orvexController": "OrvexController", "camForErasing": "ErasingCamera",
 //    "materialForErasing": "materials/Erasing.json", "materialForCopy": "materials/Accumulate.json",
 //    "defaultSpriteMaterial": "materials/Sprite.json", "defaultParticlesMaterial": "materials/Particles.json",
-//    "blackMaterial": "materials/Black.json", "particleForErasingTransform": "EraserParticles",
+//    "particleForErasingTransform": "EraserParticles",
 //    "particleForErasing": "EraserParticles", "winParticles": "WinParticles", "checkmark": "Checkmark",
 //    "stepCheckmark": "StepCheckmark", "pointerTransform": "Eraser", "pointerSpriteRenderer": "Eraser",
 //    "interactableArea": "Canvas/InputArea",

@@ -114,18 +114,17 @@ void ErasingLogic::SetRenderTextures() {
 void ErasingLogic::SetMaterailMainTexture() {
     platform::Material& copy = Require(materialForCopy.get(), "materialForCopy");
     platform::Material& erasing = Require(materialForErasing.get(), "materialForErasing");
-    Require(blackMaterial.get(), "blackMaterial");
     copy.SetTexture(MainTex, mainRenderTexture_);
     erasing.SetTexture(MainTex, mainRenderTexture_);
     erasing.SetTexture(MaskTex, pointerRenderTexture_);
 }
 
-// Each target is copied onto itself: the device's copy reads a snapshot of
-// a destination it samples, so the black shader never races its own writes.
+// Both masks go black, nothing rubbed: a clear, which costs only what the
+// targets hold since their last one.
 void ErasingLogic::ReleaseRenderTextures() {
     platform::Graphics& graphics = platform::Graphics::Get();
-    graphics.Blit(*pointerRenderTexture_, pointerRenderTexture_.get(), blackMaterial.get());
-    graphics.Blit(*mainRenderTexture_, mainRenderTexture_.get(), blackMaterial.get());
+    graphics.Clear(*pointerRenderTexture_, platform::Color::Black());
+    graphics.Clear(*mainRenderTexture_, platform::Color::Black());
 }
 
 // The copy material blends this frame's trail into the pointer target with

@@ -72,7 +72,6 @@ public:
     std::shared_ptr<platform::Material> materialForCopy;
     std::shared_ptr<platform::Material> defaultSpriteMaterial;
     std::shared_ptr<platform::Material> defaultParticlesMaterial;
-    std::shared_ptr<platform::Material> blackMaterial;
     platform::Handle<platform::SceneObject> particleForErasingTransform;
     platform::Handle<platform::ParticleSystem> particleForErasing;
     platform::Handle<platform::ParticleSystem> winParticles;

@@ -252,7 +252,6 @@ private:
         logic->materialForCopy->SetBlendMode(platform::BlendMode::Max);
         logic->defaultSpriteMaterial = MaterialFor("sprite");
         logic->defaultParticlesMaterial = MaterialFor("particles");
-        logic->blackMaterial = MaterialFor("black");
         logic->particleForErasingTransform = trail;
         logic->particleForErasing = eraserParticles;
         logic->winParticles = winParticles;

@@ -95,8 +95,10 @@ public:
     void RunFrame();
 
 private:
-    // Every shader of the run, built before the first frame: one that does
-    // not build stops the run (std::runtime_error) before anything shows.
+    // Every shader of the run, built before the first frame (from the
+    // binaries in DATA_DIR/shader_cache when an earlier run kept them; the
+    // log says how many): one that does not build stops the run
+    // (std::runtime_error) before anything shows.
     void BuildShadersOnce();
     void FollowFocus();
     void Render();

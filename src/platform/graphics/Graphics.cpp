@@ -93,6 +93,11 @@ void Graphics::Blit(const Texture& source, RenderTarget* destination, const Mate
                  material->GetShader()->Id(), material->Uniforms(), material->GetBlendMode(), area);
 }
 
+void Graphics::Clear(RenderTarget& target, Color color) {
+    const TextureDesc desc = device_.GetTargetDesc(target.TargetId());
+    device_.BeginPass(target.TargetId(), {0, 0, desc.width, desc.height}, color);
+}
+
 void Graphics::RenderScenes(SceneManager& scenes, float deltaSeconds) {
     SceneRenderPass(*this).Render(scenes, deltaSeconds);
     temporaries_.Tick();

@@ -6,7 +6,7 @@
 // shader library (content/shaders/NAME.vert + NAME.frag, sprite.vert when a
 // shader has no vertex file of its own), the default sprite material, the
 // pool of temporary render targets, full-target copies through a material
-// (Blit), and the scene render pass of the frame.
+// (Blit), clears of a whole target, and the scene render pass of the frame.
 // Depends on render/ and runtime/. One Graphics at a time, main thread only.
 #pragma once
 
@@ -61,6 +61,10 @@ public:
     // MATERIAL blends; no material: a plain copy.
     void Blit(const Texture& source, RenderTarget* destination, const Material* material = nullptr,
               std::optional<PixelRect> area = std::nullopt);
+    // Every pixel of TARGET becomes COLOR (an R8 target keeps its red). Needs
+    // no shader, and the device writes only what may differ, when the target
+    // is next used.
+    void Clear(RenderTarget& target, Color color);
 
     // The frame's drawing: advances the particle systems by DELTA_SECONDS,
     // then every active camera of the loaded scenes, by depth.

@@ -26,8 +26,8 @@ static_assert(sizeof(Header) == 32, "the header is written as it lies in memory"
 constexpr char kMagic[8] = {'R', 'U', 'B', 'P', 'R', 'O', 'G', '1'};
 #endif
 
-// FNV-1a: a cache key and a corruption check, nothing an attacker could
-// exploit (a forged file can only be a binary the driver checks again).
+// FNV-1a: enough to tell programs and drivers apart and to catch a damaged
+// file; the folder is the player's own, written only by the game.
 std::uint64_t Hash(std::string_view bytes, std::uint64_t hash = 0xcbf29ce484222325ull) {
     for (const char c : bytes) {
         hash ^= static_cast<unsigned char>(c);
