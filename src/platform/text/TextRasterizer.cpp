@@ -65,7 +65,7 @@ std::size_t TextRasterizer::KeyHash::operator()(const Key& key) const {
     return seed;
 }
 
-TextRasterizer::TextRasterizer(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
+TextRasterizer::TextRasterizer(std::size_t idleBudgetBytes) : idleBudgetBytes_(idleBudgetBytes) {}
 
 std::shared_ptr<const TextImage> TextRasterizer::Rasterize(std::string_view text, Font& font, const TextStyle& style) {
     Key key{std::string(text), font.Id(), style};
@@ -80,20 +80,27 @@ std::shared_ptr<const TextImage> TextRasterizer::Rasterize(std::string_view text
     painted.pixelSize = fitted.pixelSize;
     auto image = std::make_shared<const TextImage>(std::move(painted));
 
-    usedBytes_ += image->rgba.size();
     recency_.push_front(key);
     images_.emplace(std::move(key), Entry{image, recency_.begin()});
-    EvictOverBudget();
+    EvictIdleOverBudget();
     return image;
 }
 
-// The newest image always stays, however large: it is the one being drawn.
-void TextRasterizer::EvictOverBudget() {
-    while (usedBytes_ > budgetBytes_ && images_.size() > 1) {
-        const auto oldest = images_.find(recency_.back());
-        usedBytes_ -= oldest->second.image->rgba.size();
-        images_.erase(oldest);
-        recency_.pop_back();
+// An image only the cache holds is idle. Labels let go of theirs when they are
+// destroyed, which the cache is not told of, so the idle bytes are counted
+// afresh here, on a miss: a handful of entries, once per new text. The newest
+// image is held by the caller, so it is never the one dropped.
+void TextRasterizer::EvictIdleOverBudget() {
+    const auto idle = [](const Entry& entry) { return entry.image.use_count() == 1; };
+    std::size_t idleBytes = 0;
+    for (const auto& [key, entry] : images_)
+        if (idle(entry)) idleBytes += entry.image->rgba.size();
+    for (auto it = recency_.end(); idleBytes > idleBudgetBytes_ && it != recency_.begin();) {
+        const auto found = images_.find(*--it);
+        if (!idle(found->second)) continue;
+        idleBytes -= found->second.image->rgba.size();
+        images_.erase(found);
+        it = recency_.erase(it);
     }
 }
 

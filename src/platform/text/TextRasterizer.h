@@ -3,8 +3,10 @@
 // Offers: Rasterize(text, font, style) -> TextImage. The style carries the
 // pixel size, alignment in a box, word wrap, shrinking to fit the box, fill
 // colour, outline and drop shadow. The same inputs give back the same cached image, so a label that
-// does not change costs one lookup per frame; the least recently used images
-// are dropped once their pixels pass the cache's byte budget.
+// does not change costs one lookup per frame. An image some label still holds
+// stays cached (dropping it would free nothing); of the idle ones, whose label
+// is gone, only the most recently used are kept, within a small byte budget,
+// so texts that differ on every stage ("Level 34") never pile up.
 //
 // Pixels are RGBA8, rows top to bottom, with STRAIGHT (not premultiplied)
 // alpha: blend with SRC_ALPHA, ONE_MINUS_SRC_ALPHA.
@@ -68,7 +70,9 @@ struct TextImage {
 
 class TextRasterizer {
 public:
-    explicit TextRasterizer(std::size_t budgetBytes = 16u << 20);
+    // A few idle labels fit the default budget: the ones a pop-up shown again
+    // asks for ("NEXT"), while the last stage's task text makes room.
+    explicit TextRasterizer(std::size_t idleBudgetBytes = 256u << 10);
 
     // Never null; empty (0 x 0) for an empty text or a font that cannot be read.
     std::shared_ptr<const TextImage> Rasterize(std::string_view text, Font& font, const TextStyle& style);
@@ -89,10 +93,9 @@ private:
         Recency::iterator recency;
     };
 
-    void EvictOverBudget();
+    void EvictIdleOverBudget();
 
-    std::size_t budgetBytes_;
-    std::size_t usedBytes_ = 0;
+    std::size_t idleBudgetBytes_;
     Recency recency_;  // most recently used first
     std::unordered_map<Key, Entry, KeyHash> images_;
 };

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -184,18 +186,42 @@ TEST_F(TextRasterizerTest, AnUnchangedLabelComesFromTheCacheAndAnyChangeRedrawsI
     EXPECT_NE(system.Rasterizer().Rasterize("Level 12", *system.Fonts().Get("Comfortaa-Bold"), base), first);
 }
 
-TEST_F(TextRasterizerTest, PastItsBudgetTheCacheDropsTheLeastRecentlyUsedLabel) {
-    std::size_t bytes = 0;
-    for (const char* label : {"Sound", "Music", "Vibration"}) bytes += Draw(label)->rgba.size();
-    TextRasterizer cache(bytes - 1);
+// A weak reference outlives the image only while the cache still keeps it.
+TEST_F(TextRasterizerTest, PastItsBudgetTheCacheDropsTheLeastRecentlyUsedIdleLabel) {
+    TextRasterizer cache(Draw("Sound")->rgba.size() + Draw("Music")->rgba.size() - 1);
 
-    const auto sound = cache.Rasterize("Sound", *font, {});
-    const auto music = cache.Rasterize("Music", *font, {});
-    EXPECT_EQ(cache.Rasterize("Sound", *font, {}), sound);
+    const std::weak_ptr<const TextImage> sound = cache.Rasterize("Sound", *font, {});
+    const std::weak_ptr<const TextImage> music = cache.Rasterize("Music", *font, {});
+    EXPECT_EQ(cache.Rasterize("Sound", *font, {}), sound.lock());
     cache.Rasterize("Vibration", *font, {});
 
-    EXPECT_EQ(cache.Rasterize("Sound", *font, {}), sound);
-    EXPECT_NE(cache.Rasterize("Music", *font, {}), music);
+    EXPECT_FALSE(sound.expired());
+    EXPECT_TRUE(music.expired());
+}
+
+// Texts that differ on every stage ("Level 34") leave at most the idle budget
+// behind, while the labels still on screen keep theirs however large they are.
+// The label drawn last was still held when the cache last counted, so it may
+// come on top.
+TEST_F(TextRasterizerTest, LabelsStillShownStayCachedAndIdleOnesNeverPassTheBudget) {
+    const std::size_t oneLabel = Draw("Level 10")->rgba.size();
+    TextRasterizer cache(3 * oneLabel);
+    std::vector<std::pair<std::string, std::shared_ptr<const TextImage>>> shown;
+    std::vector<std::weak_ptr<const TextImage>> gone;
+    std::size_t lastLabel = 0;
+    for (int level = 10; level < 40; ++level) {
+        const std::string text = "Level " + std::to_string(level);
+        auto image = cache.Rasterize(text, *font, {});
+        lastLabel = image->rgba.size();
+        if (level % 10 == 0) shown.emplace_back(text, std::move(image));
+        else gone.emplace_back(image);
+    }
+    for (const auto& [text, image] : shown) EXPECT_EQ(cache.Rasterize(text, *font, {}), image) << text;
+    std::size_t idleBytes = 0;
+    for (const auto& image : gone)
+        if (const auto kept = image.lock()) idleBytes += kept->rgba.size();
+    EXPECT_GT(idleBytes, 0u);
+    EXPECT_LE(idleBytes, 3 * oneLabel + lastLabel);
 }
 
 }  // namespace
