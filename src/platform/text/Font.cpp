@@ -4,6 +4,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <system_error>
@@ -43,13 +44,16 @@ Font::~Font() {
     // After TTF_Quit FreeType has already freed every face; closing again would
     // touch freed memory, so a font outliving the text system just lets go.
     if (!TTF_WasInit()) return;
-    for (auto& [key, face] : faces_) TTF_CloseFont(face);
+    for (auto& [key, open] : faces_) TTF_CloseFont(open.face);
 }
 
 TTF_Font* Font::Face(std::size_t index, int pixelSize, int outline) {
     if (index >= asset_.files.size() || unreadable_[index] || pixelSize <= 0) return nullptr;
     const FaceKey key{index, pixelSize, outline};
-    if (auto found = faces_.find(key); found != faces_.end()) return found->second;
+    if (auto found = faces_.find(key); found != faces_.end()) {
+        found->second.lastUse = ++uses_;
+        return found->second.face;
+    }
 
     const FaceFile file = SplitFaceIndex(asset_.files[index]);
     // The first folder that has the file; the error then names where it was looked for first.
@@ -65,8 +69,16 @@ TTF_Font* Font::Face(std::size_t index, int pixelSize, int outline) {
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(face, outline);
-    faces_.emplace(key, face);
+    faces_.emplace(key, OpenFace{face, ++uses_});
     return face;
+}
+
+void Font::CloseIdleFaces() {
+    while (faces_.size() > kKeptFaces) {
+        const auto oldest = std::ranges::min_element(faces_, {}, [](const auto& entry) { return entry.second.lastUse; });
+        TTF_CloseFont(oldest->second.face);
+        faces_.erase(oldest);
+    }
 }
 
 std::size_t Font::EntryFor(char32_t code, int pixelSize) {

@@ -1,9 +1,13 @@
 // Font: one font asset (a primary file and its fallback chain) opened on demand.
 //
 // Offers: the FreeType face of each chain entry per pixel size and outline
-// width, opened the first time it is asked for and kept until the font goes;
-// the choice of the chain entry that draws a given character. A typical chain
-// is Comfortaa for Latin and Cyrillic, then a face of Noto Sans CJK for CJK.
+// width, opened the first time it is asked for; the choice of the chain entry
+// that draws a given character. A typical chain is Comfortaa for Latin and
+// Cyrillic, then a face of Noto Sans CJK for CJK.
+//
+// Every face holds its shaping tables and glyph cache (about 130 KiB), and
+// texts shrunk to fit open a size of their own, so only the few faces asked
+// for last stay open between texts (CloseIdleFaces).
 //
 // Depends on: SDL_ttf, platform/base/Log. Main thread only.
 #pragma once
@@ -49,13 +53,27 @@ public:
     // primary draws its missing-glyph box, so the gap is visible, not silent.
     std::size_t EntryFor(char32_t code, int pixelSize);
 
+    // Closes all but the kKeptFaces faces asked for last. Every face pointer
+    // Face() gave out may be gone afterwards: call it between texts only.
+    void CloseIdleFaces();
+    std::size_t OpenFaceCount() const { return faces_.size(); }
+
+    // Enough for the labels of a screen (a size with and without its outline
+    // each), so drawing the next stage's texts opens no face again.
+    static constexpr std::size_t kKeptFaces = 6;
+
 private:
     using FaceKey = std::tuple<std::size_t, int, int>;
+    struct OpenFace {
+        TTF_Font* face = nullptr;
+        std::uint64_t lastUse = 0;
+    };
 
     std::uint64_t id_;
     std::vector<std::filesystem::path> folders_;
     FontAsset asset_;
-    std::map<FaceKey, TTF_Font*> faces_;
+    std::map<FaceKey, OpenFace> faces_;
+    std::uint64_t uses_ = 0;
     std::vector<bool> unreadable_;
 };
 

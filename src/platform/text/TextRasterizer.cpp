@@ -78,6 +78,8 @@ std::shared_ptr<const TextImage> TextRasterizer::Rasterize(std::string_view text
     const TextLayout layout = FitLayout(text, font, fitted);
     TextImage painted = TextPainter::Paint(layout, font, fitted);
     painted.pixelSize = fitted.pixelSize;
+    // The layout and the painter are done with their faces.
+    font.CloseIdleFaces();
     auto image = std::make_shared<const TextImage>(std::move(painted));
 
     recency_.push_front(key);

@@ -224,5 +224,25 @@ TEST_F(TextRasterizerTest, LabelsStillShownStayCachedAndIdleOnesNeverPassTheBudg
     EXPECT_LE(idleBytes, 3 * oneLabel + lastLabel);
 }
 
+// Texts shrunk to fit each open a size of their own; only a few faces stay
+// open, and a text whose face was closed on the way draws the same again.
+TEST_F(TextRasterizerTest, TextsAtManySizesKeepFewFacesOpenAndAReopenedFaceDrawsTheSame) {
+    const auto styled = [](int pixelSize) {
+        TextStyle style;
+        style.pixelSize = pixelSize;
+        style.outlineWidth = 2;
+        return style;
+    };
+    const auto first = Draw("Wash the car", styled(20));
+    for (int size = 21; size < 40; ++size) Draw("Wash the car", styled(size));
+    EXPECT_LE(font->OpenFaceCount(), Font::kKeptFaces);
+
+    TextRasterizer uncached;
+    const auto again = uncached.Rasterize("Wash the car", *font, styled(20));
+    ASSERT_EQ(again->width, first->width);
+    ASSERT_EQ(again->height, first->height);
+    EXPECT_EQ(again->rgba, first->rgba);
+}
+
 }  // namespace
 }  // namespace platform
