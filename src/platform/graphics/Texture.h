@@ -67,7 +67,6 @@ public:
     TextureId Id() const;
     // On demand: SUPPLY gives the pixels again once they are evicted.
     void SetSupply(std::shared_ptr<TextureSupply> supply) { supply_ = std::move(supply); }
-    bool IsOnDemand() const { return supply_ != nullptr; }
     bool IsOnDevice() const { return static_cast<bool>(id_); }
     // Asks the supply for the pixels ahead of the first draw (nothing when on the device).
     void Prefetch() const;
