@@ -31,7 +31,7 @@ std::vector<Tap> Taps(int source, int target) {
 }  // namespace
 
 std::vector<std::uint8_t> BoxFilterRgba(const std::uint8_t* source, int sourceWidth, int sourceHeight,
-                                        std::size_t pitch, int width, int height) {
+                                        std::size_t pitch, int width, int height, bool reverseRows) {
     const std::vector<Tap> across = Taps(sourceWidth, width), down = Taps(sourceHeight, height);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     // One new row at a time: premultiplied sums, then back to straight alpha.
@@ -55,7 +55,8 @@ std::vector<std::uint8_t> BoxFilterRgba(const std::uint8_t* source, int sourceWi
                 }
             }
         }
-        std::uint8_t* target = out.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+        const int to = reverseRows ? height - 1 - y : y;
+        std::uint8_t* target = out.data() + static_cast<std::size_t>(to) * static_cast<std::size_t>(width) * 4;
         for (int x = 0; x < width; ++x, target += 4) {
             const float* sum = &sums[static_cast<std::size_t>(x) * 4];
             if (sum[3] <= 0) continue;  // stays transparent black

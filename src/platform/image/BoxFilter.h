@@ -5,7 +5,8 @@
 // the size it is drawn at, instead of being rasterised twice. Any ratio, each
 // axis on its own; averaged with premultiplied alpha, so transparent pixels
 // lend no colour to the edges. Straight alpha in and out, rows in the same
-// order as they come. Depends on nothing but the standard library.
+// order as they come, or the other way up when asked (the decoder then
+// needs no flipped copy). Depends on nothing but the standard library.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +16,9 @@
 namespace platform {
 
 // SOURCE holds SOURCE_HEIGHT rows of SOURCE_WIDTH pixels, PITCH bytes apart.
-// WIDTH and HEIGHT are at most the source's and at least 1.
+// WIDTH and HEIGHT are at most the source's and at least 1. REVERSE_ROWS
+// puts the new row made from the source's last rows first.
 std::vector<std::uint8_t> BoxFilterRgba(const std::uint8_t* source, int sourceWidth, int sourceHeight,
-                                        std::size_t pitch, int width, int height);
+                                        std::size_t pitch, int width, int height, bool reverseRows = false);
 
 }  // namespace platform

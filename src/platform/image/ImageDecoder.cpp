@@ -260,9 +260,8 @@ DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std:
     const int width = shrink ? std::min(rgba->w, scaled.width) : rgba->w;
     const int height = shrink ? std::min(rgba->h, scaled.height) : rgba->h;
     if (width < rgba->w || height < rgba->h) {
-        const std::vector<std::uint8_t> small = BoxFilterRgba(top, rgba->w, rgba->h, pitch, width, height);
-        const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
-        CopyRows(small.data(), rowBytes, rowBytes, height, image);
+        // Straight into the image, in its row order: no second copy beside the authored-size one.
+        image.rgba = BoxFilterRgba(top, rgba->w, rgba->h, pitch, width, height, image.rows == RowOrder::BottomFirst);
         image.width = width;
         image.height = height;
     } else {

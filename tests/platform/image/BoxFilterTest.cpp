@@ -41,5 +41,11 @@ TEST(BoxFilterTest, ReadsRowsThePitchApart) {
     EXPECT_EQ(BoxFilterRgba(source.data(), 1, 2, 8, 1, 1), (Pixels{100, 0, 100, 255}));
 }
 
+TEST(BoxFilterTest, PutsTheNewRowsTheOtherWayUpWhenAsked) {
+    // Four rows of one pixel to two: the pair at the bottom comes first.
+    const Pixels source = {10, 0, 0, 255, 30, 0, 0, 255, 0, 10, 0, 255, 0, 30, 0, 255};
+    EXPECT_EQ(BoxFilterRgba(source.data(), 1, 4, 4, 1, 2, true), (Pixels{0, 20, 0, 255, 20, 0, 0, 255}));
+}
+
 }  // namespace
 }  // namespace platform

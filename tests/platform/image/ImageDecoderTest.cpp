@@ -153,13 +153,27 @@ TEST(ImageDecoderTest, ScaledArtOpaqueToItsEdgesStaysOpaqueToItsEdges) {
 }
 
 TEST(ImageDecoderTest, RowsComeBottomFirstWhenAskedWithTheSamePixels) {
-    const DecodedImage top = ImageDecoder::DecodeBytes(Bytes(kSvg), "block.svg");
-    const DecodedImage bottom = ImageDecoder::DecodeBytes(Bytes(kSvg), "block.svg", {.rows = RowOrder::BottomFirst});
-    ASSERT_EQ(bottom.rows, RowOrder::BottomFirst);
-    ASSERT_EQ(bottom.rgba.size(), top.rgba.size());
-    for (int y = 0; y < top.height; ++y)
-        for (int x = 0; x < top.width; ++x)
-            EXPECT_EQ(PixelAt(bottom, x, top.height - 1 - y), PixelAt(top, x, y)) << x << ", " << y;
+    const auto probeSome = [](int, int) { return std::vector<std::size_t>{0, 5, 99}; };
+    const struct {
+        const char* what;
+        std::string svg;
+        DecodeOptions options;
+    } cases[] = {
+        {"at its own size", kSvg, {}},
+        {"probed and shrunk to the scale", kDisc, {.svgScale = 0.5f, .probe = probeSome}},
+    };
+    for (const auto& c : cases) {
+        DecodeOptions bottomFirst = c.options;
+        bottomFirst.rows = RowOrder::BottomFirst;
+        const DecodedImage top = ImageDecoder::DecodeBytes(Bytes(c.svg), "art.svg", c.options);
+        const DecodedImage bottom = ImageDecoder::DecodeBytes(Bytes(c.svg), "art.svg", bottomFirst);
+        ASSERT_EQ(bottom.rows, RowOrder::BottomFirst) << c.what;
+        ASSERT_EQ(bottom.rgba.size(), top.rgba.size()) << c.what;
+        EXPECT_EQ(bottom.probe.samples, top.probe.samples) << c.what;
+        for (int y = 0; y < top.height; ++y)
+            for (int x = 0; x < top.width; ++x)
+                EXPECT_EQ(PixelAt(bottom, x, top.height - 1 - y), PixelAt(top, x, y)) << c.what << ": " << x << ", " << y;
+    }
 }
 
 // The probe reads the authored-size raster exactly, though the pixels kept
