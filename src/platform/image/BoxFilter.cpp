@@ -31,7 +31,8 @@ std::vector<Tap> Taps(int source, int target) {
 }  // namespace
 
 std::vector<std::uint8_t> BoxFilterRgba(const std::uint8_t* source, int sourceWidth, int sourceHeight,
-                                        std::size_t pitch, int width, int height, bool reverseRows) {
+                                        std::size_t pitch, int width, int height, bool reverseRows,
+                                        const std::function<void(int row)>& rowsDone) {
     const std::vector<Tap> across = Taps(sourceWidth, width), down = Taps(sourceHeight, height);
     std::vector<std::uint8_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     // One new row at a time: premultiplied sums, then back to straight alpha.
@@ -64,6 +65,7 @@ std::vector<std::uint8_t> BoxFilterRgba(const std::uint8_t* source, int sourceWi
                 target[channel] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[channel] / sum[3]), 0L, 255L));
             target[3] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[3]), 0L, 255L));
         }
+        if (rowsDone) rowsDone(y + 1 < height ? down[static_cast<std::size_t>(y) + 1].from : sourceHeight);
     }
     return out;
 }

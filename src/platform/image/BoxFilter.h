@@ -11,14 +11,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
 
 // SOURCE holds SOURCE_HEIGHT rows of SOURCE_WIDTH pixels, PITCH bytes apart.
 // WIDTH and HEIGHT are at most the source's and at least 1. REVERSE_ROWS
-// puts the new row made from the source's last rows first.
+// puts the new row made from the source's last rows first. ROWS_DONE, when
+// given, hears as the filter goes that the source's rows above a row are not
+// read again (so a caller may let them go).
 std::vector<std::uint8_t> BoxFilterRgba(const std::uint8_t* source, int sourceWidth, int sourceHeight,
-                                        std::size_t pitch, int width, int height, bool reverseRows = false);
+                                        std::size_t pitch, int width, int height, bool reverseRows = false,
+                                        const std::function<void(int row)>& rowsDone = {});
 
 }  // namespace platform

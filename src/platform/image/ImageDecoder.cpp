@@ -12,6 +12,11 @@
 #include <optional>
 #include <string_view>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "platform/base/FileRead.h"
 #include "platform/image/BoxFilter.h"
 
@@ -108,15 +113,26 @@ void CheckSize(const DeclaredSize& size, std::string_view name) {
                                      ImageDecoder::MaxSide));
 }
 
-// A decoded surface and the size its art is authored at.
+// A decoded surface, the size its art is authored at, and the budget share
+// that the surface and the pixels kept from it hold until the decode is done.
 struct Raster {
     SDL_Surface* surface = nullptr;
     int authoredWidth = 0, authoredHeight = 0;
     bool svg = false;
+    DecodeBudget::Share share = {};
 };
 
-// SVGs rasterise at SCALE of their authored size.
-Raster DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name, float scale) {
+// What a decode of WIDTH x HEIGHT pixels that keeps KEPT_WIDTH x KEPT_HEIGHT
+// holds at its most: the surface and the image's own pixels.
+DecodeBudget::Share TakeShare(DecodeBudget* budget, int width, int height, int keptWidth, int keptHeight) {
+    if (!budget) return {};
+    const auto pixels = [](int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; };
+    return budget->Take(pixels(width, height) + pixels(keptWidth, keptHeight));
+}
+
+// SVGs rasterise at SCALE of their authored size and keep KEPT_SCALE of it.
+Raster DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name, float scale, float keptScale,
+                     DecodeBudget* budget) {
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX))
         throw ImageError(fmt::format("image {} is too large to decode", name));
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
@@ -130,6 +146,8 @@ Raster DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name,
             throw ImageError(fmt::format("cannot decode image {}: the PNG has no header", name));
         }
         CheckSize(*size, name);
+        const int width = static_cast<int>(size->width), height = static_cast<int>(size->height);
+        raster.share = TakeShare(budget, width, height, width, height);
         raster.surface = IMG_LoadPNG_RW(stream);
     } else if (const auto root = SvgRootTag(text)) {
         const auto size = SvgSize(*root);
@@ -144,6 +162,9 @@ Raster DecodeSurface(std::span<const std::uint8_t> bytes, std::string_view name,
         // At the declared size (or its share), whatever the rasteriser would make of the file.
         const ImageDecoder::PixelSize pixels =
             ImageDecoder::ScaledSize(raster.authoredWidth, raster.authoredHeight, scale);
+        const ImageDecoder::PixelSize kept =
+            ImageDecoder::ScaledSize(raster.authoredWidth, raster.authoredHeight, keptScale);
+        raster.share = TakeShare(budget, pixels.width, pixels.height, kept.width, kept.height);
         raster.surface = IMG_LoadSizedSVG_RW(stream, pixels.width, pixels.height);
     } else {
         SDL_RWclose(stream);
@@ -173,13 +194,45 @@ AlphaProbe Probe(const SDL_Surface& rgba, std::vector<std::size_t> pixels) {
     return probe;
 }
 
-// HEIGHT rows of ROW_BYTES, PITCH apart from TOP, into IMAGE in its order.
-void CopyRows(const std::uint8_t* top, std::size_t pitch, std::size_t rowBytes, int height, DecodedImage& image) {
+// A surface's rows, handed back to the system as soon as they have been read
+// for the last time: the surface is freed right after its pixels are copied
+// or shrunk into the image, and until then both would be resident in full
+// (a stage's background twice over, at every stage switch). The pages lying
+// wholly inside the rows read stay mapped and read as zeros; nothing reads
+// them again, and the freeing that follows does not touch them.
+class SurfaceRows {
+public:
+    SurfaceRows(const std::uint8_t* top, std::size_t pitch) : top_(top), pitch_(pitch), released_(top) {}
+    const std::uint8_t* Row(int row) const { return top_ + static_cast<std::size_t>(row) * pitch_; }
+
+    // Rows above ROW are not read again.
+    void DoneBefore(int row) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+        static const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+        const auto start = (reinterpret_cast<std::uintptr_t>(released_) + page - 1) / page * page;
+        const auto end = reinterpret_cast<std::uintptr_t>(Row(row)) / page * page;
+        // In steps of a quarter megabyte or more: one call per few rows, not per row.
+        if (end < start + (std::uintptr_t{1} << 18)) return;
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+        released_ = reinterpret_cast<const std::uint8_t*>(end);
+#else
+        (void)row;
+#endif
+    }
+
+private:
+    const std::uint8_t* top_;
+    std::size_t pitch_;
+    const std::uint8_t* released_;
+};
+
+// HEIGHT rows of ROW_BYTES from SOURCE into IMAGE in its order.
+void CopyRows(SurfaceRows& source, std::size_t rowBytes, int height, DecodedImage& image) {
     image.rgba.resize(rowBytes * static_cast<std::size_t>(height));
     for (int row = 0; row < height; ++row) {
         const int to = image.rows == RowOrder::TopFirst ? row : height - 1 - row;
-        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(to),
-                    top + static_cast<std::ptrdiff_t>(row) * static_cast<std::ptrdiff_t>(pitch), rowBytes);
+        std::memcpy(image.rgba.data() + rowBytes * static_cast<std::size_t>(to), source.Row(row), rowBytes);
+        source.DoneBefore(row + 1);
     }
 }
 
@@ -232,7 +285,8 @@ DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std:
                                        const DecodeOptions& options) {
     InitCodecsOnce();
     // Probed art rasterises at its authored size and is brought down after.
-    const Raster raster = DecodeSurface(bytes, name, options.probe ? 1.0f : options.svgScale);
+    const Raster raster =
+        DecodeSurface(bytes, name, options.probe ? 1.0f : options.svgScale, options.svgScale, options.budget);
     SDL_Surface* loaded = raster.surface;
     if (loaded->w <= 0 || loaded->h <= 0) {
         SDL_FreeSurface(loaded);
@@ -261,11 +315,14 @@ DecodedImage ImageDecoder::DecodeBytes(std::span<const std::uint8_t> bytes, std:
     const int height = shrink ? std::min(rgba->h, scaled.height) : rgba->h;
     if (width < rgba->w || height < rgba->h) {
         // Straight into the image, in its row order: no second copy beside the authored-size one.
-        image.rgba = BoxFilterRgba(top, rgba->w, rgba->h, pitch, width, height, image.rows == RowOrder::BottomFirst);
+        SurfaceRows source(top, pitch);
+        image.rgba = BoxFilterRgba(top, rgba->w, rgba->h, pitch, width, height, image.rows == RowOrder::BottomFirst,
+                                   [&source](int row) { source.DoneBefore(row); });
         image.width = width;
         image.height = height;
     } else {
-        CopyRows(top, pitch, static_cast<std::size_t>(rgba->w) * 4, rgba->h, image);
+        SurfaceRows source(top, pitch);
+        CopyRows(source, static_cast<std::size_t>(rgba->w) * 4, rgba->h, image);
         image.width = rgba->w;
         image.height = rgba->h;
     }

@@ -13,6 +13,10 @@
 // (the erase masks sample single pixels of it) names those pixels in
 // DecodeOptions::probe: such an SVG rasterises at its authored size, the
 // probed alphas are kept, and the pixels are box-filtered down to the scale.
+// Decodes side by side may count what they hold against a DecodeBudget
+// (DecodeOptions::budget): each waits for its share before it rasterises.
+// The raster's rows go back to the system as they are copied or shrunk, so
+// a decode never holds its raster and the image in full at once.
 //
 // Art may come from outside (a data folder, a download), so only the two
 // formats we ship are decoded, told apart by their first bytes, not by
@@ -35,6 +39,7 @@
 #include <vector>
 
 #include "platform/base/RowOrder.h"
+#include "platform/image/DecodeBudget.h"
 
 namespace platform {
 
@@ -73,6 +78,8 @@ struct DecodeOptions {
     // Given the authored size, the pixels whose alpha is kept in
     // DecodedImage::probe (numbered as AlphaProbe numbers them).
     std::function<std::vector<std::size_t>(int width, int height)> probe = {};
+    // What the decode's pixels count against while it runs; none: no limit.
+    DecodeBudget* budget = nullptr;
 };
 
 class ImageError : public std::runtime_error {

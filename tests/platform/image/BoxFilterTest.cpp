@@ -47,5 +47,24 @@ TEST(BoxFilterTest, PutsTheNewRowsTheOtherWayUpWhenAsked) {
     EXPECT_EQ(BoxFilterRgba(source.data(), 1, 4, 4, 1, 2, true), (Pixels{0, 20, 0, 255, 20, 0, 0, 255}));
 }
 
+TEST(BoxFilterTest, NeverReadsASourceRowAgainOnceItIsSaidToBeDone) {
+    // Seven rows to three: each new row shares a source row with the next.
+    constexpr int width = 2, height = 7;
+    Pixels source;
+    for (int i = 0; i < width * height; ++i)
+        for (const int channel : {i * 9, 255 - i * 9, i * 3, 128 + i * 4}) source.push_back(static_cast<std::uint8_t>(channel));
+    const Pixels expected = BoxFilterRgba(source.data(), width, height, width * 4, 1, 3);
+    Pixels poisoned = source;
+    int done = 0;
+    const Pixels got = BoxFilterRgba(poisoned.data(), width, height, width * 4, 1, 3, false, [&](int row) {
+        EXPECT_GE(row, done);
+        // Whatever is in a row said to be done can no longer change the result.
+        std::fill(poisoned.begin() + done * width * 4, poisoned.begin() + row * width * 4, 0xEE);
+        done = row;
+    });
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(done, height) << "every row is done at the end";
+}
+
 }  // namespace
 }  // namespace platform

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/image/BoxFilter.h"
+
 namespace platform {
 namespace {
 
@@ -205,6 +207,26 @@ TEST(ImageDecoderTest, ProbedArtKeepsTheAuthoredRastersAlphaAndShrinksToTheScale
     EXPECT_EQ(PixelAt(probed, 0, 0)[3], 0);
     for (int x = 0; x < 20; ++x) EXPECT_EQ(PixelAt(probed, x, 19)[3], 255) << x;
     EXPECT_TRUE(ImageDecoder::DecodeBytes(Bytes(kDisc), "disc.svg", {.svgScale = 0.5f}).probe.Empty());
+}
+
+// Big enough that the decoder hands the rows it has read back to the system
+// as it goes: every row must still come out whole, plain and shrunk.
+TEST(ImageDecoderTest, ALargeSvgComesOutWholeThoughItsRasterIsLetGoAsItIsRead) {
+    constexpr int width = 600, height = 800, bands = 8;
+    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", width, height);
+    for (int band = 0; band < bands; ++band)
+        svg += fmt::format(R"svg(<rect y="{}" width="{}" height="{}" fill="rgb({},{},200)"/>)svg", band * 100, width, 100,
+                           30 * band, 255 - 30 * band);
+    svg += "</svg>";
+    const DecodedImage full = ImageDecoder::DecodeBytes(Bytes(svg), "bands.svg");
+    ASSERT_EQ(full.height, height);
+    for (int band = 0; band < bands; ++band)
+        for (const int x : {0, width / 2, width - 1})
+            EXPECT_EQ(PixelAt(full, x, band * 100 + 50), (std::vector<int>{30 * band, 255 - 30 * band, 200, 255}))
+                << "band " << band << ", x " << x;
+    const DecodedImage shrunk = ImageDecoder::DecodeBytes(
+        Bytes(svg), "bands.svg", {.svgScale = 0.5f, .probe = [](int, int) { return std::vector<std::size_t>{0}; }});
+    EXPECT_EQ(shrunk.rgba, BoxFilterRgba(full.rgba.data(), width, height, width * 4, width / 2, height / 2));
 }
 
 }  // namespace
