@@ -46,11 +46,13 @@ using ArtKeepings = std::map<std::string, ArtKeeping>;
 // in a JSON file read before it (a stage names the art of its objects to
 // erase) has the alpha of PROBE_PIXELS kept from its authored-size raster.
 // KEEP_ART says what becomes of the art a JSON file names (absent: Always).
+// The decodes of every load count their pixels against BUDGET, when given.
 struct ArtDecoding {
     float svgScale = 1;
     std::function<void(const nlohmann::json& document, ArtKeepings& keepings)> keepArt = {};
     std::function<void(const nlohmann::json& document, std::vector<std::string>& artPaths)> findProbedArt = {};
     std::function<std::vector<std::size_t>(int width, int height)> probePixels = {};
+    DecodeBudget* budget = nullptr;
 };
 
 class AssetData {

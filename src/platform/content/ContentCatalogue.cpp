@@ -14,10 +14,19 @@
 #include "platform/content/PrefabAsset.h"
 
 namespace platform {
+namespace {
+
+// What the decodes running side by side may hold at once, rasters and the
+// pixels kept from them together: about a stage's background (raster and
+// copy) beside one erasable object's authored-size raster and its shrunk art.
+constexpr std::size_t DecodeMemory = 8u << 20;
+
+}  // namespace
 
 ContentCatalogue::ContentCatalogue(std::vector<std::filesystem::path> roots, const ComponentRegistry& registry,
                                    const SharedAssets& shared)
-    : roots_(std::move(roots)), registry_(registry), shared_(shared) {
+    : roots_(std::move(roots)), registry_(registry), shared_(shared), decodeBudget_(DecodeMemory) {
+    art_.budget = &decodeBudget_;
     loaders_.Register<PrefabAsset>([this](AssetContext& context) {
         return PrefabAsset::Load(context.Path(), context.Data().Json(), registry_, shared_, context.Dependencies());
     });

@@ -23,7 +23,8 @@
 //
 // Threads: a pool of workers reads files, parses JSON and decodes images,
 // the files of one load side by side, and several loads at once (a load
-// asked for before the index is built starts once it is). Two loads of the
+// asked for before the index is built starts once it is); the decodes share
+// a budget of memory, so big art takes turns (DecodeBudget). Two loads of the
 // same template that overlap share one reading. GPU uploads and object
 // creation happen in Pump on the main thread. Every public call belongs on
 // the main thread.
@@ -48,6 +49,7 @@
 #include "platform/content/ContentIndex.h"
 #include "platform/content/LoadHandle.h"
 #include "platform/content/WorkerPool.h"
+#include "platform/image/DecodeBudget.h"
 
 namespace platform {
 
@@ -170,6 +172,7 @@ private:
     std::map<std::string, std::shared_ptr<LoadJob>> jobs_;
     std::mutex indexMutex_;
     std::vector<std::function<void()>> waitingForIndex_;  // guarded by indexMutex_
+    DecodeBudget decodeBudget_;
     WorkerPool workers_;  // last: joined before anything its jobs touch goes
 };
 

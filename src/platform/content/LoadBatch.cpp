@@ -31,7 +31,7 @@ void LoadBatch::ReadOne(const std::shared_ptr<const Reading>& reading, const std
     std::optional<AssetData> data;
     std::string failure;
     bool fatal = false;
-    DecodeOptions image{.svgScale = art_.svgScale, .rows = RowOrder::BottomFirst};
+    DecodeOptions image{.svgScale = art_.svgScale, .rows = RowOrder::BottomFirst, .budget = art_.budget};
     ArtKeeping keeping = ArtKeeping::Always;
     {
         // Art is posted only after the JSON file naming it is in probed_ and keepings_.
