@@ -140,8 +140,8 @@ void Engine::BuildShadersOnce() {
     graphics_->BuildEveryShader();
     shadersBuilt_ = true;
     const ShaderBuilds builds = display_->GetDevice().GetShaderBuilds();
-    Log::Info("shaders built: {} compiled, {} loaded from {}", builds.compiled, builds.loaded,
-              (dataDir_ / ProgramCacheFolder).string());
+    Log::Info("shaders built: {} compiled, {} loaded from {} in {:.1f} ms", builds.compiled, builds.loaded,
+              (dataDir_ / ProgramCacheFolder).string(), builds.milliseconds);
 }
 
 void Engine::RunFrame() {

@@ -52,10 +52,10 @@ struct ResourceCounts {
 };
 
 // Shaders built since the device was made: compiled from their sources, or
-// loaded from program binaries kept by an earlier run.
+// loaded from program binaries kept by an earlier run, and the time it took.
 struct ShaderBuilds {
     std::size_t compiled = 0, loaded = 0;
-    friend bool operator==(const ShaderBuilds&, const ShaderBuilds&) = default;
+    double milliseconds = 0;
 };
 
 class RenderDevice {

@@ -51,7 +51,8 @@ TEST(GlProgramCache, AShaderEditedUnderTheSameNameIsCompiledAgainAndDrawsAsEdite
         const RenderTargetId frame = device.GetFrameTarget();
         device.Copy(device.GetTargetTexture(frame), frame, flat, {}, BlendMode::None);
         EXPECT_EQ(device.ReadPixels(frame, {1, 1, 1, 1}), start.pixel);
-        EXPECT_EQ(device.GetShaderBuilds(), start.builds);
+        EXPECT_EQ(device.GetShaderBuilds().compiled, start.builds.compiled);
+        EXPECT_EQ(device.GetShaderBuilds().loaded, start.builds.loaded);
     }
     std::size_t kept = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++kept;

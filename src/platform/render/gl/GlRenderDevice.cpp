@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlRenderDevice.h"
 
+#include <chrono>
 #include <cstring>
 #include "platform/render/gl/GlApi.h"
 #include <fmt/format.h>
@@ -279,8 +280,10 @@ TextureId GlRenderDevice::GetTargetTexture(RenderTargetId target) const {
 
 ShaderId GlRenderDevice::CreateShader(std::string_view name, std::string_view vertexSource,
                                       std::string_view fragmentSource) {
+    const auto started = std::chrono::steady_clock::now();
     GlShaderProgram program(name, vertexSource, fragmentSource, desktopGl_, &programCache_);
     ++(program.FromCache() ? builds_.loaded : builds_.compiled);
+    builds_.milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     const ShaderId id = shaders_.Add(std::move(program));
     ++counts_.shaders;
     return id;
