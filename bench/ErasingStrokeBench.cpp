@@ -108,7 +108,9 @@ private:
         logic.dataManager = &data_;
         logic.camForErasing = &AddCamera("Erasing Camera");
         logic.materialForErasing = MaterialFor("erasing");
-        logic.materialForCopy = MaterialFor("accumulate");
+        // As content/materials/Accumulate.json: the trail joins the mask by a Max blend.
+        logic.materialForCopy = MaterialFor("sprite");
+        logic.materialForCopy->SetBlendMode(platform::BlendMode::Max);
         logic.defaultSpriteMaterial = MaterialFor("sprite");
         logic.defaultParticlesMaterial = MaterialFor("particles");
         logic.particleForErasingTransform = trail;
