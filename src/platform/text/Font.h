@@ -58,8 +58,9 @@ public:
     void CloseIdleFaces();
     std::size_t OpenFaceCount() const { return faces_.size(); }
 
-    // Enough for the labels of a screen (a size with and without its outline
-    // each), so drawing the next stage's texts opens no face again.
+    // Enough for the sizes a screen's labels come in (each with and without
+    // its outline), so the next stage's level and task texts open no face
+    // again; a text shrunk to a size of its own reopens it when it is next new.
     static constexpr std::size_t kKeptFaces = 6;
 
 private:
