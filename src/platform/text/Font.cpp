@@ -75,7 +75,10 @@ TTF_Font* Font::Face(std::size_t index, int pixelSize, int outline) {
 
 void Font::CloseIdleFaces() {
     while (faces_.size() > kKeptFaces) {
-        const auto oldest = std::ranges::min_element(faces_, {}, [](const auto& entry) { return entry.second.lastUse; });
+        // Iterators, not the range form: the browser build's C++ library has no std::ranges::min_element.
+        const auto oldest = std::min_element(faces_.begin(), faces_.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
         TTF_CloseFont(oldest->second.face);
         faces_.erase(oldest);
     }
