@@ -30,4 +30,22 @@ std::string WriteWholeFile(const std::filesystem::path& file, std::string_view b
     return {};
 }
 
+std::filesystem::path TemporaryFor(const std::filesystem::path& file) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    return temporary;
+}
+
+std::string ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+    const std::filesystem::path temporary = TemporaryFor(file);
+    std::string failed = WriteWholeFile(temporary, bytes);
+    std::error_code error;
+    if (failed.empty()) {
+        std::filesystem::rename(temporary, file, error);
+        if (error) failed = "cannot replace it: " + error.message();
+    }
+    if (!failed.empty()) std::filesystem::remove(temporary, error);
+    return failed;
+}
+
 }  // namespace platform

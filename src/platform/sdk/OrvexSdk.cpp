@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/base/FileWrite.h"
 #include "platform/base/Log.h"
 #include "platform/base/ReplacedFile.h"
 #include "platform/runtime/Runtime.h"
@@ -64,9 +65,7 @@ void OrvexSdk::Initialize(Settings settings) {
                                                contentRoot = std::move(settings.contentRoot)] {
         std::error_code error;
         // A run killed while remembering a revocation leaves its temporary.
-        std::filesystem::path staleConsent = dataDir / ConsentFile;
-        staleConsent += ".tmp";
-        std::filesystem::remove(staleConsent, error);
+        std::filesystem::remove(TemporaryFor(dataDir / ConsentFile), error);
         return StartUp{RemoteConfigStore::Load(dataDir, remoteConfigFile), HouseAdvertArt(contentRoot),
                        std::filesystem::exists(dataDir / RatePromptFile, error)};
     });
@@ -120,21 +119,8 @@ void OrvexSdk::RevokeConsent() {
     consentWrite_ = std::async(std::launch::async, [file = dataDir_ / ConsentFile] {
         std::error_code error;
         std::filesystem::create_directories(file.parent_path(), error);
-        // Written beside and renamed over, so a crash never leaves half a file.
-        std::filesystem::path temporary = file;
-        temporary += ".tmp";
-        {
-            std::ofstream out(temporary);
-            out << "{\"consent\": \"revoked\"}\n";
-            out.close();
-            if (!out) {
-                Log::Error("publisher SDK: cannot remember the consent revocation in {}", file.string());
-                return;
-            }
-        }
-        std::filesystem::rename(temporary, file, error);
-        if (error) {
-            Log::Error("publisher SDK: cannot remember the consent revocation in {}", file.string());
+        if (const std::string failed = ReplaceWholeFile(file, "{\"consent\": \"revoked\"}\n"); !failed.empty()) {
+            Log::Error("publisher SDK: cannot remember the consent revocation in {}: {}", file.string(), failed);
             return;
         }
         KeepReplacedFile(file);

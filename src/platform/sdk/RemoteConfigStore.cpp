@@ -1,8 +1,8 @@
 #include "platform/sdk/RemoteConfigStore.h"
 
-#include <fstream>
 #include <system_error>
 
+#include "platform/base/FileWrite.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/Log.h"
 #include "platform/base/ReplacedFile.h"
@@ -27,26 +27,11 @@ std::optional<RemoteConfig> ReadConfig(const std::filesystem::path& file) {
     return RemoteConfig::FromJson(document, file.string());
 }
 
-std::filesystem::path TemporaryFor(const std::filesystem::path& remembered) { return remembered.string() + ".tmp"; }
-
 void Remember(const RemoteConfig& config, const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path temporary = TemporaryFor(file);
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << config.ToJson().dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            Log::Error("remote configuration: cannot write {}", temporary.string());
-            std::filesystem::remove(temporary, error);
-            return;
-        }
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        Log::Error("remote configuration: cannot replace {}: {}", file.string(), error.message());
-        std::filesystem::remove(temporary, error);
+    if (const std::string failed = ReplaceWholeFile(file, config.ToJson().dump(2) + "\n"); !failed.empty()) {
+        Log::Error("remote configuration: {} {}", file.string(), failed);
         return;
     }
     KeepReplacedFile(file);

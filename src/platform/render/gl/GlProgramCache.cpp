@@ -177,21 +177,11 @@ void GlProgramCache::Store(std::string_view name, std::string_view vertexSource,
         const std::string other = entry.path().filename().string();
         if (other.starts_with(stem) && other.ends_with(".bin")) std::filesystem::remove(entry.path(), error);
     }
-    // Written beside and renamed over, so a reader never sees half a file.
-    // Not synced: a file lost or cut by a power cut is only compiled again.
+    // Not kept past a power cut (no KeepReplacedFile): a lost or cut file is
+    // only compiled again.
     const std::filesystem::path file = FileFor(name, key);
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    if (const std::string failed = WriteWholeFile(temporary, bytes); !failed.empty()) {
-        Log::Warning("program cache: cannot write {}: {}", temporary.string(), failed);
-        std::filesystem::remove(temporary, error);
-        return;
-    }
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        Log::Warning("program cache: cannot replace {}: {}", file.string(), error.message());
-        std::filesystem::remove(temporary, error);
-    }
+    if (const std::string failed = ReplaceWholeFile(file, bytes); !failed.empty())
+        Log::Warning("program cache: {} {}", file.string(), failed);
 #endif
 }
 
